@@ -1,0 +1,127 @@
+#include "app/App.h"
+
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/DesktopHost.h"
+#include "engine/HeadlessHost.h"
+#include "engine/InputScript.h"
+#include "engine/Log.h"
+#include "engine/Png.h"
+#include "engine/Time.h"
+
+namespace app {
+
+void Boot(engine::Engine& engine) {
+    engine.scene().CreateObject("main");
+}
+
+namespace {
+template <class T>
+bool number(const char* s, T& out) {
+    auto [p, ec] = std::from_chars(s, s + std::strlen(s), out);
+    return ec == std::errc() && *p == '\0';
+}
+
+std::string defaultAssets() {
+    // An installed tree keeps assets beside the binary; a build uses the source tree.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+            if (std::filesystem::is_directory(dir / "assets" / "cfg", ec)) return (dir / "assets").string();
+    }
+#ifdef PP_ASSETS_DIR
+    return PP_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: puzzle-parlour [--headless] [--frames N] [--delta-ms D] [--screenshot FILE]\n"
+           "                      [--data DIR] [--seed N] [--input FILE] [--assets DIR]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") { if (!value(v) || !number(v, o.frames) || o.frames < 0) { error = "bad --frames"; return false; } }
+        else if (a == "--delta-ms") { if (!value(v) || !number(v, o.deltaMs) || o.deltaMs <= 0) { error = "bad --delta-ms"; return false; } }
+        else if (a == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
+        else if (a == "--data") { if (!value(v)) return false; o.dataDir = v; }
+        else if (a == "--seed") { if (!value(v) || !number(v, o.seed)) { error = "bad --seed"; return false; } }
+        else if (a == "--input") { if (!value(v)) return false; o.inputFile = v; }
+        else if (a == "--assets") { if (!value(v)) return false; o.assetsDir = v; }
+        else { error = "unknown option " + a; return false; }
+    }
+    return true;
+}
+
+int Run(const Options& o) {
+    engine::EngineConfig cfg;
+    cfg.assetsDir = o.assetsDir.empty() ? defaultAssets() : o.assetsDir;
+    cfg.dataDir = o.dataDir;
+    cfg.seed = o.seed;
+
+    engine::InputScript script;
+    if (!o.inputFile.empty()) {
+        std::vector<std::string> errors;
+        bool loaded = engine::InputScript::Load(o.inputFile, script, &errors);
+        for (auto& e : errors) engine::Log::Warning("input script " + o.inputFile + ": " + e);
+        if (!loaded) return 2;
+    }
+
+    if (o.headless) {
+        engine::HeadlessHost host(cfg, Boot);
+        int64_t frames = o.frames;
+        if (frames == 0) {
+            // Without a frame count, run until the script has played out (or one frame).
+            frames = script.commands().empty() ? 1 : static_cast<int64_t>(script.lastTimeMs() / o.deltaMs) + 2;
+        }
+        for (int64_t f = 0; f < frames && !host.engine().quitRequested(); ++f) {
+            auto due = script.TakeDue(host.gameTimeMs());
+            host.StepFrame(o.deltaMs);
+            for (auto& c : due) {
+                if (c.kind == engine::InputScript::Command::Kind::Screenshot) host.Screenshot(c.file);
+                else host.engine().Quit();
+            }
+        }
+        if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) {
+            engine::Log::Error("cannot save the screenshot " + o.screenshot);
+            return 1;
+        }
+        return 0;
+    }
+
+    engine::DesktopHost host(cfg);
+    if (!host.ok()) return 1;
+    std::vector<engine::InputScript::Command> shots;
+    int rc = host.Run(
+        Boot, o.frames,
+        [&](double nowMs) {
+            for (auto& c : script.TakeDue(nowMs)) {
+                if (c.kind == engine::InputScript::Command::Kind::Quit) host.engine().Quit();
+                else shots.push_back(c);
+            }
+        },
+        [&](double) {
+            for (auto& c : shots) engine::Png::SaveRenderer(host.engine().renderer(), c.file);
+            shots.clear();
+        });
+    // The desktop's last frame is on screen; save it from the renderer if asked.
+    if (!o.screenshot.empty()) engine::Png::SaveRenderer(host.engine().renderer(), o.screenshot);
+    return rc;
+}
+
+}  // namespace app

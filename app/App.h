@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine { class Engine; }
+
+namespace app {
+
+// Builds the game's scene on an engine: the object "main" with the start-up
+// component and whatever the layers register. Both hosts and the tests call it.
+void Boot(engine::Engine& engine);
+
+// The command line of the executable.
+struct Options {
+    bool headless = false;
+    int64_t frames = 0;          // 0: run until quit (desktop) / until the script ends (headless)
+    double deltaMs = 16.0;       // headless frame delta
+    std::string screenshot;      // saved after the last frame
+    std::string dataDir;
+    uint64_t seed = 0;
+    std::string inputFile;
+    std::string assetsDir;
+    bool help = false;
+};
+
+// Parses argv; false with a message in `error` on a bad flag.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* Usage();
+
+// Runs the game as the options say; returns the process exit code.
+int Run(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+TEST(App, OptionsParseAndRejectBadFlags) {
+    const char* good[] = {"pp", "--headless", "--frames", "30", "--delta-ms", "8", "--screenshot", "a.png",
+                          "--data", "/tmp/x", "--seed", "9", "--input", "s.txt"};
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(app::ParseOptions(14, const_cast<char**>(good), o, err)) << err;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_DOUBLE_EQ(o.deltaMs, 8);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.inputFile, "s.txt");
+    for (auto bad : {std::vector<const char*>{"pp", "--frames", "x"}, {"pp", "--delta-ms", "0"}, {"pp", "--what"},
+                     {"pp", "--data"}}) {
+        app::Options b;
+        EXPECT_FALSE(app::ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), b, err));
+    }
+}
+
+TEST(App, HeadlessRunSavesAScreenshotWithoutADisplay) {
+    fs::path dir = fs::temp_directory_path() / ("pp-app-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Log::SetConsoleEnabled(false);
+    app::Options o;
+    o.headless = true;
+    o.frames = 3;
+    o.dataDir = (dir / "data").string();
+    o.screenshot = (dir / "shot.png").string();
+    o.assetsDir = PP_ASSETS_DIR;
+    EXPECT_EQ(app::Run(o), 0);
+    engine::Log::SetConsoleEnabled(true);
+    ASSERT_TRUE(fs::exists(o.screenshot));
+    EXPECT_GT(fs::file_size(o.screenshot), 100u);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Resources by path without extension ("cfg/sound", "UI/Game"), read from the
+// assets folder. Known extensions are tried in a fixed order.
+class Resources {
+public:
+    static void SetRoot(const std::string& assetsDir);
+    static const std::string& Root();
+
+    // The file behind a resource path, or nothing. A path that already names a
+    // file with its extension is accepted as is.
+    static std::optional<std::string> Find(const std::string& path);
+    static std::optional<std::string> LoadText(const std::string& path);
+    static std::optional<std::vector<unsigned char>> LoadBytes(const std::string& path);
+    static bool Exists(const std::string& path) { return Find(path).has_value(); }
+
+    // The extension order tried by Find.
+    static const std::vector<std::string>& Extensions();
+};
+
+// Whole-file helpers for the data folder.
+std::optional<std::string> ReadFile(const std::string& file);
+bool WriteFile(const std::string& file, const std::string& content);
+
+// The writable data folder of the application.
+class DataFolder {
+public:
+    static void Set(const std::string& dir);  // creates it when missing
+    static const std::string& Path();
+    // The default: $XDG_DATA_HOME/puzzle-parlour, or ~/.local/share/puzzle-parlour.
+    static std::string Default();
+};
+
+}  // namespace engine
