@@ -42,7 +42,7 @@ MergeStep DiceGame::Loop(bool continuing, float now) {
     return step;
 }
 
-const DiceInfo& DiceGame::_Current(bool guideAPending) {
+DiceInfo& DiceGame::_Current(bool guideAPending) {
     if (!_cur) {
         RefreshGrid();
         _cur = _Factory.Next(_Summary, _Data, guideAPending);

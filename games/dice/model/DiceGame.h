@@ -59,8 +59,9 @@ public:
     // One merge step, scored: the collect count rises before the score.
     MergeStep Loop(bool continuing, float now);
 
-    // The current piece, made on first read after it was cleared.
-    const DiceInfo& _Current(bool guideAPending);
+    // The current piece, made on first read after it was cleared. Rotating
+    // it (SetStatus) turns the piece the player holds.
+    DiceInfo& _Current(bool guideAPending);
     bool HasCurrent() const { return _cur.has_value(); }
     void SetNull() { _cur.reset(); }
     // Replaces the current piece by a tool piece; false for an unknown tool.
