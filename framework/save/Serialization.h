@@ -1,0 +1,72 @@
+#pragma once
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+
+// JSON shapes of stored lists ({"target":[...]}) and dictionaries
+// ({"keys":[...],"values":[...]}, position i of one pairing with position i of
+// the other).
+template <class... Ts>
+class Serialization;
+
+template <class T>
+class Serialization<T> {
+public:
+    Serialization() = default;
+    explicit Serialization(std::vector<T> list) : target(std::move(list)) {}
+    std::vector<T> ToList() const { return target; }
+
+    std::vector<T> target;
+};
+
+template <class TKey, class TValue>
+class Serialization<TKey, TValue> {
+public:
+    Serialization() = default;
+    explicit Serialization(std::map<TKey, TValue> dict) : target(std::move(dict)) {}
+    std::map<TKey, TValue> ToDictionary() const { return target; }
+
+    std::vector<TKey> keys;
+    std::vector<TValue> values;
+    std::map<TKey, TValue> target;  // not written; keys and values carry it
+};
+
+template <class T>
+void to_json(nlohmann::json& j, const Serialization<T>& s) {
+    j = nlohmann::json::object();
+    j["target"] = s.target;
+}
+
+template <class T>
+void from_json(const nlohmann::json& j, Serialization<T>& s) {
+    s.target.clear();
+    if (auto it = j.find("target"); it != j.end() && !it->is_null()) s.target = it->template get<std::vector<T>>();
+}
+
+template <class TKey, class TValue>
+void to_json(nlohmann::json& j, const Serialization<TKey, TValue>& s) {
+    auto ks = nlohmann::json::array();
+    auto vs = nlohmann::json::array();
+    for (const auto& [k, v] : s.target) {
+        ks.push_back(k);
+        vs.push_back(v);
+    }
+    j = nlohmann::json::object();
+    j["keys"] = std::move(ks);
+    j["values"] = std::move(vs);
+}
+
+// Surplus keys or values are ignored; a repeated key keeps its later value.
+template <class TKey, class TValue>
+void from_json(const nlohmann::json& j, Serialization<TKey, TValue>& s) {
+    s.keys.clear();
+    s.values.clear();
+    s.target.clear();
+    if (auto it = j.find("keys"); it != j.end() && !it->is_null()) s.keys = it->template get<std::vector<TKey>>();
+    if (auto it = j.find("values"); it != j.end() && !it->is_null()) s.values = it->template get<std::vector<TValue>>();
+    const size_t n = std::min(s.keys.size(), s.values.size());
+    for (size_t i = 0; i < n; ++i) s.target[s.keys[i]] = s.values[i];
+}
