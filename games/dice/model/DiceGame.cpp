@@ -75,7 +75,13 @@ void DiceGame::ResetData() {
     _Summary = BoardSummary{25, 0, 1};
 }
 
-DiceHistory::LoadResult DiceGame::LoadHistory(const std::string& text, float now) {
+std::optional<std::string> DiceGame::Save(bool guideAPending) {
+    if (guideAPending) return std::nullopt;
+    return _History.Save(_Board);
+}
+
+DiceHistory::LoadResult DiceGame::LoadHistory(const std::string& text, bool guideAPending, float now) {
+    if (guideAPending) return DiceHistory::LoadResult::Skipped;
     auto result = _History.LoadHistory(text, _Data._Life, _Board, now);
     if (result == DiceHistory::LoadResult::NewGame)
         ResetData();

@@ -74,11 +74,12 @@ public:
     // A new game's data; the board and the best score are kept.
     void ResetData();
 
-    // The text to store under "_DICE_HISTORY".
-    std::string Save() { return _History.Save(_Board); }
-    // Restores the saved board; on NewGame the game data is already reset and
-    // the caller stores "" and the reset values.
-    DiceHistory::LoadResult LoadHistory(const std::string& text, float now);
+    // The text to store under "_DICE_HISTORY"; nothing during the first
+    // tutorial, so quitting it starts the tutorial again on an empty board.
+    std::optional<std::string> Save(bool guideAPending);
+    // Restores the saved board and clears the current piece. On NewGame the
+    // game data is already reset and the caller stores "" and the reset values.
+    DiceHistory::LoadResult LoadHistory(const std::string& text, bool guideAPending, float now);
 
 private:
     std::optional<DiceInfo> _cur;

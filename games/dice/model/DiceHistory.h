@@ -17,6 +17,8 @@ public:
         Restored = 0,
         // No usable save: the caller clears the stored text and resets the game.
         NewGame = 1,
+        // Not read at all: the first tutorial is running.
+        Skipped = 2,
     };
 
     // The last saved or read entries, in order.

@@ -132,12 +132,12 @@ TEST(DiceGame, RestoreKeepsTheScoreAndABrokenSaveResetsTheGame) {
     g._Data._Life = 1;
     g._Factory._Index = 12;
     g._Current(false);
-    EXPECT_EQ(g.LoadHistory(R"({"keys":[],"values":[]})", 0.0f), LoadResult::Restored);
+    EXPECT_EQ(g.LoadHistory(R"({"keys":[],"values":[]})", false, 0.0f), LoadResult::Restored);
     EXPECT_EQ(g._Data._Score(), 420);
     EXPECT_FALSE(g.HasCurrent());  // a new piece is made from the restored board
 
     LogCapture log;
-    EXPECT_EQ(g.LoadHistory("garbage", 0.0f), LoadResult::NewGame);
+    EXPECT_EQ(g.LoadHistory("garbage", false, 0.0f), LoadResult::NewGame);
     EXPECT_FALSE(log.lines.empty());
     EXPECT_EQ(g._Data._Score(), 0);
     EXPECT_EQ(g._Data._HigthScore, 420);
@@ -145,6 +145,14 @@ TEST(DiceGame, RestoreKeepsTheScoreAndABrokenSaveResetsTheGame) {
     EXPECT_EQ(g._Data._Life, 3);
     EXPECT_EQ(g._Factory._Index, 0);
     EXPECT_EQ(g._Factory._SingleCount, 1);
+
+    // During the first tutorial nothing is saved, read or reset.
+    g._Board.SetValue(0, 1, SUPER_DICE::NONE, 0.0f);
+    g._Data.SetScore(9);
+    EXPECT_FALSE(g.Save(true));
+    EXPECT_EQ(g.LoadHistory("garbage", true, 0.0f), LoadResult::Skipped);
+    EXPECT_EQ(g._Data._Score(), 9);
+    EXPECT_EQ(*g.Save(false), R"({"keys":[0],"values":[1]})");
 }
 
 TEST(DiceGameData, StoredIntsRoundTrip) {
