@@ -1,0 +1,16 @@
+#pragma once
+#include "framework/game/CtrlMgr.h"
+
+// The default controller: ticked by the main window, does nothing; it has no
+// level selection of its own.
+class GameCtrl : public CtrlMgr {
+public:
+    static GameCtrl* _bInst();
+    // Nothing sets it; inst() falls back to _bInst.
+    static GameCtrl* _inst;
+    static GameCtrl* inst() { return _inst ? _inst : _bInst(); }
+
+    // Throws NotImplementedException.
+    void SetLvID(int32_t _LvNum) override;
+    void Update() override {}
+};
