@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "services/platform/ISDKUtils.h"
+
+// The platform glue of a build without a phone platform: every operation does
+// nothing or answers empty, except those a store build cannot offer (they fail).
+// Never created in this system.
+class FaceBookUtils : public ISDKUtils {
+public:
+    void Clipboard(const std::string& title, const std::string& context) override;
+    void JumpAppStore() override;
+    void SendEmail(const std::string& email, const std::string& title, const std::string& content,
+                   const std::string& error) override;
+    void Fit() override;
+    void Init() override;
+    std::string GetCountryCode() override;
+    std::string RequestSign() override;
+    void GetOSVersion() override;
+    void ResultOsVersion(const std::string& version) override;
+    void SetVibrator(int64_t milliseconds, int32_t amplitude) override;
+    void SetApplicationBrightnessTo(float vlaue) override;
+    void SetBadger(int32_t num) override;
+    void SetAbOpen(bool b) override;
+    void JumpAppStoreUrl(const std::string& url) override;
+    void ShareCancel(const std::string& value) override;
+    void ShareSuccess(const std::string& value) override;
+    std::string GetDeviceID() override;
+    void JumpYoutubeURL(const std::string& id) override;
+    void ShowOpenAd() override;
+    void ReLoadOpenAds() override;
+    bool IsOpenAdAvailable() override;
+    std::string GetPkgName() override;
+    bool CheckAppInstalled(const std::string& pkgName) override;
+    int64_t GetFreeDiskSpace() override;
+};
