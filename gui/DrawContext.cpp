@@ -1,0 +1,212 @@
+#include "gui/DrawContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gui {
+
+namespace {
+SDL_Vertex vert(const Affine& m, float x, float y, float u, float v, Color c) {
+    Vec2 p = m.Apply({x, y});
+    return SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {u, v}};
+}
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+DrawContext::DrawContext(SDL_Renderer* r) : renderer_(r) {
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+DrawContext::~DrawContext() {
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
+    if (!renderer_ || c.a == 0) return;
+    SDL_Vertex v[4] = {vert(m, d.x, d.y, uv.x, uv.y, c), vert(m, d.x + d.w, d.y, uv.x + uv.w, uv.y, c),
+                       vert(m, d.x + d.w, d.y + d.h, uv.x + uv.w, uv.y + uv.h, c), vert(m, d.x, d.y + d.h, uv.x, uv.y + uv.h, c)};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    ++drawCalls;
+}
+
+void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& d, const float s[4],
+                                float borderScale, Color c) {
+    if (!renderer_ || c.a == 0 || texW <= 0 || texH <= 0) return;
+    float l = s[0] * borderScale, t = s[1] * borderScale, r = s[2] * borderScale, b = s[3] * borderScale;
+    // Borders shrink together when the object is smaller than they are.
+    if (l + r > d.w && l + r > 0) { float k = d.w / (l + r); l *= k; r *= k; }
+    if (t + b > d.h && t + b > 0) { float k = d.h / (t + b); t *= k; b *= k; }
+    float xs[4] = {d.x, d.x + l, d.x + d.w - r, d.x + d.w};
+    float ys[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
+    float us[4] = {0, s[0] / texW, 1 - s[2] / texW, 1};
+    float vs[4] = {0, s[1] / texH, 1 - s[3] / texH, 1};
+    SDL_Vertex v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) v[j * 4 + i] = vert(m, xs[i], ys[j], us[i], vs[j], c);
+    int idx[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            int a = j * 4 + i;
+            int q[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
+            for (int k : q) idx[n++] = k;
+        }
+    SDL_RenderGeometry(renderer_, tex, v, 16, idx, n);
+    ++drawCalls;
+}
+
+void DrawContext::FillPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& d, Color c) {
+    if (!renderer_ || pts.size() < 3 || c.a == 0) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(pts.size());
+    for (auto& p : pts) {
+        float u = d.w > 0 ? (p.x - d.x) / d.w : 0, w = d.h > 0 ? (p.y - d.y) / d.h : 0;
+        v.push_back(vert(m, p.x, p.y, u, w, c));
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < pts.size(); ++i) {
+        idx.push_back(0);
+        idx.push_back(static_cast<int>(i));
+        idx.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    ++drawCalls;
+}
+
+void DrawContext::StrokePolyline(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c) {
+    if (!renderer_ || pts.size() < 2 || width <= 0 || c.a == 0) return;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    size_t n = closed ? pts.size() : pts.size() - 1;
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        float dx = b.x - a.x, dy = b.y - a.y;
+        float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) continue;
+        float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+        // Extend each segment by half the width so corners close.
+        float ex = dx / len * width / 2, ey = dy / len * width / 2;
+        int base = static_cast<int>(v.size());
+        v.push_back(vert(m, a.x + nx - ex, a.y + ny - ey, 0, 0, c));
+        v.push_back(vert(m, b.x + nx + ex, b.y + ny + ey, 0, 0, c));
+        v.push_back(vert(m, b.x - nx + ex, b.y - ny + ey, 0, 0, c));
+        v.push_back(vert(m, a.x - nx - ex, a.y - ny - ey, 0, 0, c));
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    if (v.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    ++drawCalls;
+}
+
+void DrawContext::DrawFilled(SDL_Texture* tex, const Affine& m, const Rect& d, FillMethod method, int origin,
+                             bool clockwise, float amount, Color c) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) return;
+    if (method == FillMethod::None || amount >= 1) {
+        DrawTexture(tex, m, d, {0, 0, 1, 1}, c);
+        return;
+    }
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+        Rect part = d, uv{0, 0, 1, 1};
+        if (method == FillMethod::Horizontal) {
+            part.w = d.w * amount;
+            uv.w = amount;
+            if (origin == 1) {  // from the right
+                part.x = d.x + d.w - part.w;
+                uv.x = 1 - amount;
+            }
+        } else {
+            part.h = d.h * amount;
+            uv.h = amount;
+            if (origin == 1) {  // from the bottom
+                part.y = d.y + d.h - part.h;
+                uv.y = 1 - amount;
+            }
+        }
+        DrawTexture(tex, m, part, uv, c);
+        return;
+    }
+    // Radial fills: a sector around a centre, clipped to the rectangle.
+    Vec2 centre;
+    float startDeg, span;
+    if (method == FillMethod::Radial90) {
+        // origin: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right corner
+        static const float cx[4] = {0, 1, 0, 1}, cy[4] = {0, 0, 1, 1};
+        static const float st[4] = {0, 90, 270, 180};
+        int o = std::clamp(origin, 0, 3);
+        centre = {d.x + d.w * cx[o], d.y + d.h * cy[o]};
+        startDeg = st[o];
+        span = 90;
+    } else if (method == FillMethod::Radial180) {
+        // origin: 0 top, 1 bottom, 2 left, 3 right edge centre
+        static const float cx[4] = {0.5f, 0.5f, 0, 1}, cy[4] = {0, 1, 0.5f, 0.5f};
+        static const float st[4] = {0, 180, 270, 90};
+        int o = std::clamp(origin, 0, 3);
+        centre = {d.x + d.w * cx[o], d.y + d.h * cy[o]};
+        startDeg = st[o];
+        span = 180;
+    } else {
+        // origin: 0 top, 1 right, 2 bottom, 3 left
+        centre = {d.x + d.w / 2, d.y + d.h / 2};
+        startDeg = -90.f + 90.f * static_cast<float>(std::clamp(origin, 0, 3));
+        span = 360;
+    }
+    float dir = clockwise ? 1.f : -1.f;
+    float total = span * amount;
+    // Angles in screen space (y down), degrees clockwise from +x.
+    auto rayHit = [&](float deg) {
+        float r = deg * kPi / 180;
+        float dx = std::cos(r), dy = std::sin(r);
+        float tmax = 1e9f;
+        if (dx > 1e-6f) tmax = std::min(tmax, (d.x + d.w - centre.x) / dx);
+        if (dx < -1e-6f) tmax = std::min(tmax, (d.x - centre.x) / dx);
+        if (dy > 1e-6f) tmax = std::min(tmax, (d.y + d.h - centre.y) / dy);
+        if (dy < -1e-6f) tmax = std::min(tmax, (d.y - centre.y) / dy);
+        if (tmax > 1e8f) tmax = 0;
+        return Vec2{centre.x + dx * tmax, centre.y + dy * tmax};
+    };
+    // The start of a sector: for the quarter and half fills the first edge runs along the rectangle.
+    float base = (method == FillMethod::Radial360) ? startDeg : startDeg;
+    if (method != FillMethod::Radial360 && !clockwise) base = startDeg + span;
+    std::vector<float> angles;
+    int steps = std::max(2, static_cast<int>(total / 6));
+    for (int i = 0; i <= steps; ++i) angles.push_back(base + dir * total * static_cast<float>(i) / static_cast<float>(steps));
+    std::vector<Vec2> pts;
+    pts.push_back(centre);
+    for (float a : angles) pts.push_back(rayHit(a));
+    FillPolygon(tex, m, pts, d, c);
+}
+
+void DrawContext::ApplyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    if (sr.w <= 0 || sr.h <= 0) sr = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void DrawContext::PushClip(const Rect& g) {
+    clips_.push_back(clips_.empty() ? g : clips_.back().Intersect(g));
+    ApplyClip();
+}
+
+void DrawContext::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+bool DrawContext::clippedOut(const Rect& g) const {
+    if (clips_.empty()) return false;
+    Rect i = clips_.back().Intersect(g);
+    return i.w <= 0 || i.h <= 0;
+}
+
+}  // namespace gui

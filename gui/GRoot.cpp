@@ -1,0 +1,470 @@
+#include "gui/GRoot.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "gui/Controller.h"
+#include "gui/DragDropManager.h"
+#include "gui/DrawContext.h"
+#include "gui/GButton.h"
+#include "gui/GLoader.h"
+#include "gui/GMovieClip.h"
+#include "gui/GTextField.h"
+#include "gui/GTween.h"
+#include "gui/Inspector.h"
+#include "gui/ScrollPane.h"
+#include "gui/TextureCache.h"
+#include "gui/Timers.h"
+#include "gui/Transition.h"
+#include "gui/UIConfig.h"
+
+namespace gui {
+
+GRoot* GRoot::inst_ = nullptr;
+
+struct GRoot::Layered {
+    GObject* obj;
+    Affine parentM;
+    float alpha;
+    bool grayed;
+    std::optional<Rect> clip;
+    int order;
+};
+
+GRoot::GRoot() {
+    SetName("GRoot");
+    SetSize(UIConfig::kDesignWidth, UIConfig::kDesignHeight);
+}
+
+GRoot* GRoot::inst() { return inst_; }
+
+namespace {
+int SDLCALL watchKeys(void* userdata, SDL_Event* ev) {
+    if (ev->type == SDL_KEYDOWN && ev->key.keysym.sym == SDLK_F12) *static_cast<bool*>(userdata) = true;
+    return 1;
+}
+}  // namespace
+
+std::shared_ptr<GRoot> GRoot::Attach(engine::Engine& e) {
+    std::shared_ptr<GRoot> root(new GRoot());
+    inst_ = root.get();
+    TextureCache::inst().SetRenderer(e.renderer());
+    e.AddPointerHook([root](const engine::PointerEvent& p) { root->HandlePointer(p); });
+    e.AddUiHook([root](double dt) { root->Update(static_cast<float>(dt)); });
+    e.AddDrawHook([root](SDL_Renderer* r) { root->Draw(r); });
+    if (!e.config().headless) {
+        SDL_AddEventWatch(watchKeys, &root->inspectorRequested_);
+        root->eventWatch_ = &root->inspectorRequested_;
+    }
+    return root;
+}
+
+GRoot::~GRoot() {
+    if (eventWatch_) SDL_DelEventWatch(watchKeys, eventWatch_);
+    // No shared_from_this here: children are let go by hand.
+    std::vector<GObjectPtr> kids = std::move(children_);
+    children_.clear();
+    for (auto& c : kids) {
+        c->SetParentInternal(nullptr);
+        c->Dispose();
+    }
+    DragDropManager::inst().Reset();
+    GTween::Clear();
+    Transition::StopAll();
+    Timers::Clear();
+    TextureCache::inst().Clear();
+    TextureCache::inst().SetRenderer(nullptr);
+    if (inst_ == this) inst_ = nullptr;
+}
+
+float GRoot::contentScaleFactor() {
+    int w = engine::Screen::width(), h = engine::Screen::height();
+    if (w <= 0 || h <= 0) return 1;
+    return std::min(static_cast<float>(w) / UIConfig::kDesignWidth, static_cast<float>(h) / UIConfig::kDesignHeight);
+}
+
+float GRoot::safeAreaInsetTop() {
+    float f = contentScaleFactor();
+    return static_cast<float>(engine::Screen::safeAreaTop()) / (f > 0 ? f : 1);
+}
+
+void GRoot::PlayOneShotSound(const std::string& clip, float volumeScale) {
+    if (clip.empty()) return;
+    engine::Audio::Current().PlayOneShot(clip, volumeScale);
+}
+
+// ---- hit tests
+
+GObject* GRoot::HitNode(GObject* o, const Affine& parentM, Vec2 p, bool layeredTop) {
+    if (!o->internalVisible() || !o->touchable() || o->isDisposed()) return nullptr;
+    if (o->renderLayer() > 0 && !layeredTop) return nullptr;
+    Affine m = parentM * o->LocalMatrix();
+    Vec2 local = m.Inverse().Apply(p);
+    if (auto* c = dynamic_cast<GComponent*>(o)) {
+        bool inside = local.x >= 0 && local.y >= 0 && local.x < c->width() && local.y < c->height();
+        if (c->clipsChildren() && !inside) return nullptr;
+        c->EnsureLayout();
+        Vec2 off = c->childOffset();
+        Affine cm = m * Affine::Translate(off.x, off.y);
+        const auto& kids = c->children();
+        for (size_t i = kids.size(); i-- > 0;) {
+            if (i >= kids.size()) continue;
+            if (GObject* r = HitNode(kids[i].get(), cm, p, false)) return r;
+        }
+        return c->HitTestSelf(local) ? o : nullptr;
+    }
+    if (auto* l = dynamic_cast<GLoader*>(o)) {
+        if (auto comp = l->component()) {
+            Rect r = l->ContentRect();
+            Vec2 cs = l->contentSize();
+            Affine lm = m * Affine::Translate(r.x, r.y) * Affine::Scale(cs.x > 0 ? r.w / cs.x : 1, cs.y > 0 ? r.h / cs.y : 1);
+            if (HitNode(comp.get(), lm, p, false)) return o;
+        }
+    }
+    return o->HitTestSelf(local) ? o : nullptr;
+}
+
+void GRoot::CollectLayered(GObject* o, const Affine& parentM, std::vector<Layered>& out, const Rect* clip) {
+    auto* c = dynamic_cast<GComponent*>(o);
+    if (!c) return;
+    Affine m = parentM * o->LocalMatrix();
+    std::optional<Rect> cl;
+    if (clip) cl = *clip;
+    if (c->clipsChildren()) {
+        Rect r = m.Bounds({0, 0, c->width(), c->height()});
+        cl = cl ? cl->Intersect(r) : r;
+    }
+    Vec2 off = c->childOffset();
+    Affine cm = m * Affine::Translate(off.x, off.y);
+    for (auto& k : c->children()) {
+        if (!k->internalVisible() || !k->touchable()) continue;
+        if (k->renderLayer() > 0) out.push_back({k.get(), cm, 1, false, cl, static_cast<int>(out.size())});
+        CollectLayered(k.get(), cm, out, cl ? &*cl : nullptr);
+    }
+}
+
+GObjectPtr GRoot::HitTest(Vec2 p) {
+    std::vector<Layered> layered;
+    CollectLayered(this, Affine{}, layered, nullptr);
+    std::stable_sort(layered.begin(), layered.end(), [](const Layered& a, const Layered& b) {
+        if (a.obj->renderLayer() != b.obj->renderLayer()) return a.obj->renderLayer() > b.obj->renderLayer();
+        return a.order > b.order;
+    });
+    for (auto& e : layered) {
+        if (e.clip && !e.clip->Contains(p)) continue;
+        if (GObject* r = HitNode(e.obj, e.parentM, p, true)) return r->shared_from_this();
+    }
+    Vec2 off = childOffset();
+    Affine cm = Affine::Translate(off.x, off.y);
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (i >= children_.size()) continue;
+        if (GObject* r = HitNode(children_[i].get(), cm, p, false)) return r->shared_from_this();
+    }
+    return nullptr;
+}
+
+GObjectPtr GRoot::FindDropTarget(Vec2 p) {
+    GObjectPtr hit = HitTest(p);
+    for (GObject* o = hit.get(); o; o = o->parentRaw())
+        if (!o->onDrop().isEmpty()) return o->shared_from_this();
+    return nullptr;
+}
+
+// ---- input
+
+std::vector<GObjectPtr> GRoot::Chain(GObject* from) {
+    std::vector<GObjectPtr> chain;
+    for (GObject* o = from; o; o = o->parentRaw()) chain.push_back(o->shared_from_this());
+    return chain;
+}
+
+void GRoot::Bubble(EventType type, const std::vector<GObjectPtr>& chain, EventContext& ctx) {
+    for (auto& o : chain) {
+        if (o->isDisposed()) continue;
+        if (type == EventType::Click)
+            if (auto* b = dynamic_cast<GButton*>(o.get())) b->HandleClick();
+        o->DispatchEvent(type, ctx);
+        if (ctx.isPropagationStopped()) break;
+    }
+}
+
+void GRoot::HandlePointer(const engine::PointerEvent& e) {
+    Vec2 p{e.x, e.y};
+    switch (e.type) {
+        case engine::PointerEvent::Type::Down: Down(p); break;
+        case engine::PointerEvent::Type::Move: Move(p); break;
+        case engine::PointerEvent::Type::Up: Up(p); break;
+    }
+}
+
+void GRoot::Down(Vec2 p) {
+    pointer_ = downPos_ = p;
+    touchDown_ = true;
+    clickCancelled_ = false;
+    GObjectPtr hit = HitTest(p);
+    GObject* t = hit ? hit.get() : this;
+    target_ = t->shared_from_this();
+    auto chain = Chain(t);
+    chain_.assign(chain.begin(), chain.end());
+    pressed_.reset();
+    dragCandidate_.reset();
+    scrollers_.clear();
+    activeScroller_.reset();
+    for (auto& o : chain) {
+        if (pressed_.expired())
+            if (auto b = std::dynamic_pointer_cast<GButton>(o)) pressed_ = b;
+        if (dragCandidate_.expired() && o->draggable()) dragCandidate_ = o;
+        if (auto* c = dynamic_cast<GComponent*>(o.get()); c && c->scrollPane()) {
+            c->scrollPane()->TouchBegin(p);
+            scrollers_.push_back(o);
+        }
+    }
+    if (auto b = std::dynamic_pointer_cast<GButton>(pressed_.lock())) b->SetPressed(true);
+    EventContext ctx;
+    ctx.initiator = t;
+    ctx.position = p;
+    Bubble(EventType::TouchBegin, chain, ctx);
+}
+
+void GRoot::Move(Vec2 p) {
+    pointer_ = p;
+    if (auto d = dragging_.lock()) {
+        if (d->isDisposed()) {
+            dragging_.reset();
+        } else {
+            if (auto* par = d->parentRaw()) {
+                Vec2 lp = par->GlobalToLocal(p);
+                Vec2 off = par->childOffset();
+                d->SetXY(lp.x - off.x + dragOffset_.x, lp.y - off.y + dragOffset_.y);
+            }
+            EventContext ctx;
+            ctx.initiator = d.get();
+            ctx.position = p;
+            d->DispatchEvent(EventType::DragMove, ctx);
+        }
+    }
+    if (!touchDown_) return;
+    std::vector<GObjectPtr> chain;
+    for (auto& w : chain_)
+        if (auto o = w.lock()) chain.push_back(o);
+    EventContext ctx;
+    ctx.initiator = chain.empty() ? nullptr : chain.front().get();
+    ctx.position = p;
+    Bubble(EventType::TouchMove, chain, ctx);
+    if (!dragging_.expired()) return;
+    Vec2 d = p - downPos_;
+    float dist = std::sqrt(d.x * d.x + d.y * d.y);
+    auto cand = dragCandidate_.lock();
+    if (cand && !cand->isDisposed() && dist > static_cast<float>(UIConfig::clickDragSensitivity)) {
+        dragCandidate_.reset();
+        clickCancelled_ = true;
+        if (auto b = std::dynamic_pointer_cast<GButton>(pressed_.lock())) b->SetPressed(false);
+        EventContext dc;
+        dc.initiator = cand.get();
+        dc.position = p;
+        cand->DispatchEvent(EventType::DragStart, dc);
+        if (!dc.isDefaultPrevented() && !cand->isDisposed()) StartDragObject(cand, 0);
+        return;
+    }
+    if (auto a = activeScroller_.lock()) {
+        if (auto* c = dynamic_cast<GComponent*>(a.get()); c && c->scrollPane()) c->scrollPane()->TouchMove(p);
+        return;
+    }
+    for (auto& w : scrollers_) {
+        auto o = w.lock();
+        auto* c = o ? dynamic_cast<GComponent*>(o.get()) : nullptr;
+        if (!c || !c->scrollPane()) continue;
+        if (c->scrollPane()->TouchMove(p)) {
+            activeScroller_ = o;
+            clickCancelled_ = true;
+            if (auto b = std::dynamic_pointer_cast<GButton>(pressed_.lock())) b->SetPressed(false);
+            break;
+        }
+    }
+}
+
+void GRoot::Up(Vec2 p) {
+    pointer_ = p;
+    if (auto d = dragging_.lock()) {
+        dragging_.reset();
+        EventContext ctx;
+        ctx.initiator = d.get();
+        ctx.position = p;
+        d->DispatchEvent(EventType::DragEnd, ctx);
+    }
+    if (!touchDown_) return;
+    touchDown_ = false;
+    std::vector<GObjectPtr> chain;
+    for (auto& w : chain_)
+        if (auto o = w.lock()) chain.push_back(o);
+    chain_.clear();
+    EventContext ctx;
+    ctx.initiator = chain.empty() ? nullptr : chain.front().get();
+    ctx.position = p;
+    Bubble(EventType::TouchEnd, chain, ctx);
+    for (auto& w : scrollers_)
+        if (auto o = w.lock())
+            if (auto* c = dynamic_cast<GComponent*>(o.get()); c && c->scrollPane()) c->scrollPane()->TouchEnd();
+    scrollers_.clear();
+    activeScroller_.reset();
+    if (auto b = std::dynamic_pointer_cast<GButton>(pressed_.lock())) b->SetPressed(false);
+    pressed_.reset();
+    dragCandidate_.reset();
+    auto target = target_.lock();
+    target_.reset();
+    if (clickCancelled_ || !target || target->isDisposed()) return;
+    // A click needs the release over the pressed object (or inside it).
+    GObjectPtr hit = HitTest(p);
+    GObject* h = hit ? hit.get() : this;
+    bool inside = false;
+    for (GObject* o = h; o; o = o->parentRaw())
+        if (o == target.get()) inside = true;
+    if (!inside) return;
+    auto clickChain = Chain(target.get());
+    EventContext cc;
+    cc.initiator = target.get();
+    cc.position = p;
+    for (auto& o : clickChain)
+        if (o->listensClick()) ++cc.clickListenerCount;
+    if (auto* tf = dynamic_cast<GTextField*>(target.get())) {
+        std::string href = tf->LinkAt(tf->GlobalToLocal(p));
+        if (!href.empty()) {
+            EventContext lc;
+            lc.initiator = tf;
+            lc.position = p;
+            lc.data = href;
+            Bubble(EventType::ClickLink, clickChain, lc);
+        }
+    }
+    Bubble(EventType::Click, clickChain, cc);
+}
+
+void GRoot::StartDragObject(const GObjectPtr& obj, int) {
+    if (!obj || obj->isDisposed()) return;
+    dragging_ = obj;
+    dragCandidate_.reset();
+    clickCancelled_ = true;
+    if (auto* par = obj->parentRaw()) {
+        Vec2 lp = par->GlobalToLocal(pointer_);
+        Vec2 off = par->childOffset();
+        dragOffset_ = {obj->x() - (lp.x - off.x), obj->y() - (lp.y - off.y)};
+    } else {
+        dragOffset_ = {};
+    }
+}
+
+void GRoot::StopDragObject(GObject* obj) {
+    if (dragging_.lock().get() == obj) dragging_.reset();
+}
+
+// ---- per frame
+
+void GRoot::AdvanceClips(GObject* o, float dt) {
+    if (!o->internalVisible()) return;
+    if (auto* mc = dynamic_cast<GMovieClip*>(o)) {
+        mc->Advance(dt);
+        return;
+    }
+    if (auto* c = dynamic_cast<GComponent*>(o)) {
+        const auto& kids = c->children();
+        for (size_t i = 0; i < kids.size(); ++i) AdvanceClips(kids[i].get(), dt);
+    }
+}
+
+void GRoot::Update(float dt) {
+    GTween::Update(dt);
+    Transition::UpdateAll(dt);
+    Timers::Update(dt);
+    ScrollPane::UpdateAll(dt);
+    AdvanceClips(this, dt);
+    if (inspectorRequested_) {
+        inspectorRequested_ = false;
+        std::string file = inspectorFile.empty() ? engine::DataFolder::Path() + "/ui-tree.json" : inspectorFile;
+        if (Inspector::Write(file)) engine::Log::Info("gui: UI tree written to " + file);
+    }
+    if (++frames_ % 300 == 0) TextureCache::inst().Trim();
+}
+
+// ---- drawing
+
+void GRoot::DrawNode(DrawContext& dc, GObject* o, const Affine& parentM, float alpha, bool grayed, bool layeredTop,
+                     std::vector<Layered>* deferred) {
+    if (!o->internalVisible() || o->isDisposed()) return;
+    if (o->renderLayer() > 0 && !layeredTop) {
+        std::optional<Rect> clip;
+        if (dc.currentClip()) clip = *dc.currentClip();
+        deferred->push_back({o, parentM, alpha, grayed, clip, static_cast<int>(deferred->size())});
+        return;
+    }
+    float a = alpha * o->alpha();
+    if (a <= 0.002f) return;
+    bool g = grayed || o->grayed();
+    o->EnsureLayout();
+    Affine m = parentM * o->LocalMatrix();
+    if (auto* b = dynamic_cast<GButton*>(o); b && b->downScale() != 1) {
+        float s = b->downScale(), w = b->width(), h = b->height();
+        m = m * Affine::Translate(w / 2, h / 2) * Affine::Scale(s, s) * Affine::Translate(-w / 2, -h / 2);
+    }
+    auto* c = dynamic_cast<GComponent*>(o);
+    if (!c) {
+        // Leaves entirely outside the clip are skipped.
+        if (dc.clippedOut(m.Bounds({0, 0, o->width(), o->height()}))) return;
+        ++drawn_;
+        o->DrawContent(dc, m, a, g);
+        if (auto* l = dynamic_cast<GLoader*>(o))
+            if (auto comp = l->component()) {
+                Rect r = l->ContentRect();
+                Vec2 cs = l->contentSize();
+                Affine lm = m * Affine::Translate(r.x, r.y) * Affine::Scale(cs.x > 0 ? r.w / cs.x : 1, cs.y > 0 ? r.h / cs.y : 1);
+                DrawNode(dc, comp.get(), lm, a, g, false, deferred);
+            }
+        return;
+    }
+    ++drawn_;
+    o->DrawContent(dc, m, a, g);
+    bool clip = c->clipsChildren();
+    if (clip) dc.PushClip(m.Bounds({0, 0, c->width(), c->height()}));
+    Vec2 off = c->childOffset();
+    Affine cm = m * Affine::Translate(off.x, off.y);
+    const auto& kids = c->children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        GObjectPtr k = kids[i];
+        DrawNode(dc, k.get(), cm, a, g, false, deferred);
+    }
+    if (clip) dc.PopClip();
+}
+
+void GRoot::Draw(SDL_Renderer* r) {
+    if (!r) return;
+    auto& cache = TextureCache::inst();
+    if (cache.renderer() != r) cache.SetRenderer(r);
+    cache.BeginFrame();
+    drawn_ = 0;
+    DrawContext dc(r);
+    std::vector<Layered> deferred;
+    DrawNode(dc, this, Affine{}, 1, false, false, &deferred);
+    // Render layers above 0 are drawn last, lowest layer first; a deferred
+    // object may defer its own layered children again.
+    for (size_t pass = 0; pass < 4 && !deferred.empty(); ++pass) {
+        std::vector<Layered> list = std::move(deferred);
+        deferred.clear();
+        std::stable_sort(list.begin(), list.end(), [](const Layered& a, const Layered& b) {
+            return a.obj->renderLayer() < b.obj->renderLayer();
+        });
+        for (auto& e : list) {
+            if (e.clip) dc.PushClip(*e.clip);
+            DrawNode(dc, e.obj, e.parentM, e.alpha, e.grayed, true, &deferred);
+            if (e.clip) dc.PopClip();
+        }
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/GComponent.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Engine;
+struct PointerEvent;
+}
+
+namespace gui {
+
+class DrawContext;
+
+// The top of the UI tree, hooked into the engine's frame: pointer input in
+// step 1, tweens, transitions, delayed calls and scrolling in step 2, drawing
+// in step 7. Its size is the 720 x 1280 design space; the host letterboxes it
+// onto the window, so global coordinates are design pixels.
+class GRoot : public GComponent {
+public:
+    // Makes the root for this engine and registers its hooks; the engine owns it.
+    static std::shared_ptr<GRoot> Attach(engine::Engine& engine);
+    static GRoot* inst();
+    ~GRoot() override;
+    const char* typeName() const override { return "root"; }
+
+    // Window pixels per design pixel: the design size fitted to the screen by
+    // whichever of width or height is the tighter (the other gets bars).
+    static float contentScaleFactor();
+    // The top inset (notch) in design pixels.
+    static float safeAreaInsetTop();
+    // One-shot sound through the engine's audio.
+    static void PlayOneShotSound(const std::string& clip, float volumeScale = 1);
+
+    // The top-most visible, touchable object at a global point (render layers first).
+    GObjectPtr HitTest(Vec2 global);
+    // The hit object or its nearest parent that listens for drops.
+    GObjectPtr FindDropTarget(Vec2 global);
+
+    void HandlePointer(const engine::PointerEvent& e);
+    void Update(float dt);
+    void Draw(SDL_Renderer* r);
+
+    void StartDragObject(const GObjectPtr& obj, int touchId);
+    void StopDragObject(GObject* obj);
+    GObject* draggingObject() const { return dragging_.lock().get(); }
+    Vec2 pointerPosition() const { return pointer_; }
+    bool touchDown() const { return touchDown_; }
+    GObjectPtr touchTarget() const { return target_.lock(); }
+    // Stops the press in progress from becoming a click.
+    void CancelClick() { clickCancelled_ = true; }
+
+    // Objects drawn by the last frame.
+    int drawnObjects() const { return drawn_; }
+    // The inspector's file (desktop: F12 writes it; the app may set it for a run's end).
+    std::string inspectorFile;
+
+private:
+    GRoot();
+    void Down(Vec2 p);
+    void Move(Vec2 p);
+    void Up(Vec2 p);
+    std::vector<GObjectPtr> Chain(GObject* from);
+    void Bubble(EventType type, const std::vector<GObjectPtr>& chain, EventContext& ctx);
+    struct Layered;
+    void DrawNode(DrawContext& dc, GObject* o, const struct Affine& parentM, float alpha, bool grayed, bool layeredTop,
+                  std::vector<Layered>* deferred);
+    GObject* HitNode(GObject* o, const struct Affine& parentM, Vec2 p, bool layeredTop);
+    void CollectLayered(GObject* o, const struct Affine& parentM, std::vector<Layered>& out, const Rect* clip);
+    void AdvanceClips(GObject* o, float dt);
+
+    static GRoot* inst_;
+    void* eventWatch_ = nullptr;
+    bool inspectorRequested_ = false;
+    Vec2 pointer_, downPos_;
+    bool touchDown_ = false, clickCancelled_ = false;
+    std::weak_ptr<GObject> target_;
+    std::vector<std::weak_ptr<GObject>> chain_;
+    std::weak_ptr<GObject> pressed_, dragCandidate_, dragging_;
+    Vec2 dragOffset_;
+    std::vector<std::weak_ptr<GObject>> scrollers_;
+    std::weak_ptr<GObject> activeScroller_;
+    int drawn_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,147 @@
+#include "gui/GTextField.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "gui/DrawContext.h"
+#include "gui/FontManager.h"
+#include "gui/PackageItem.h"
+#include "gui/TextureCache.h"
+#include "gui/UIPackage.h"
+
+namespace gui {
+
+Color modulate(Color c, float alpha, bool grayed);
+
+void GTextField::SetText(const std::string& t) {
+    if (disposed_ || t == text_) return;
+    text_ = t;
+    dirty_ = true;
+    EnsureLayout();
+}
+
+void GTextField::SetTextFormat(const TextFormat& f) {
+    if (disposed_ || f == format_) return;
+    format_ = f;
+    dirty_ = true;
+    EnsureLayout();
+}
+
+void GTextField::SetAutoSize(AutoSizeType a) {
+    if (disposed_) return;
+    autoSize_ = a;
+    dirty_ = true;
+    EnsureLayout();
+}
+
+void GTextField::SetSingleLine(bool s) {
+    if (disposed_) return;
+    singleLine_ = s;
+    dirty_ = true;
+    EnsureLayout();
+}
+
+void GTextField::SetUbbEnabled(bool u) {
+    if (disposed_) return;
+    ubbEnabled_ = u;
+    dirty_ = true;
+    EnsureLayout();
+}
+
+void GTextField::HandleSizeChanged() {
+    if (updating_) return;
+    if (autoSize_ != AutoSizeType::Both) dirty_ = true;
+}
+
+void GTextField::EnsureLayout() {
+    if (!dirty_ || disposed_) return;
+    dirty_ = false;
+    ++layoutCount_;
+    float maxW = (autoSize_ == AutoSizeType::Both || singleLine_) ? 0 : width_;
+    layout_.Build(text_, format_, ubbEnabled_, maxW, singleLine_);
+    updating_ = true;
+    shrink_ = 1;
+    if (autoSize_ == AutoSizeType::Both) {
+        SetSize(std::ceil(layout_.textWidth), std::ceil(layout_.textHeight));
+    } else if (autoSize_ == AutoSizeType::Height) {
+        SetSize(width_, std::ceil(layout_.textHeight));
+    } else if (autoSize_ == AutoSizeType::Shrink) {
+        if (layout_.textWidth > width_ && layout_.textWidth > 0) shrink_ = width_ / layout_.textWidth;
+        if (layout_.textHeight * shrink_ > height_ && layout_.textHeight > 0) shrink_ = std::min(shrink_, height_ / layout_.textHeight);
+    }
+    updating_ = false;
+}
+
+float GTextField::textWidth() { EnsureLayout(); return layout_.textWidth; }
+float GTextField::textHeight() { EnsureLayout(); return layout_.textHeight; }
+const TextLayout& GTextField::layout() { EnsureLayout(); return layout_; }
+
+Vec2 GTextField::Offset(const TextLine& line) const {
+    float o = static_cast<float>(format_.outline);
+    float w = width_ / shrink_, h = height_ / shrink_;
+    float x = o, y = o;
+    if (format_.align == AlignType::Center) x = (w - line.width) / 2;
+    else if (format_.align == AlignType::Right) x = w - line.width - o;
+    float th = layout_.textHeight;
+    if (format_.valign == VertAlignType::Middle) y = (h - th) / 2 + o;
+    else if (format_.valign == VertAlignType::Bottom) y = h - th + o;
+    return {x, y};
+}
+
+std::string GTextField::LinkAt(Vec2 local) {
+    EnsureLayout();
+    Vec2 p = local * (1 / shrink_);
+    for (auto& l : layout_.links) {
+        if (l.line < 0 || l.line >= static_cast<int>(layout_.lines.size())) continue;
+        Vec2 off = Offset(layout_.lines[static_cast<size_t>(l.line)]);
+        Rect r{l.rect.x + off.x, l.rect.y + off.y, l.rect.w, l.rect.h};
+        if (r.Contains(p)) return l.href;
+    }
+    return {};
+}
+
+namespace {
+// A run rendered once in white and tinted when drawn.
+const TextureInfo* runTexture(FontFace* face, const std::string& text) {
+    if (!face || !face->font || text.empty()) return nullptr;
+    std::string key = "txt:" + face->key + "|" + text;
+    auto& cache = TextureCache::inst();
+    if (auto* t = cache.Find(key)) return t;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(face->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    return cache.Put(key, s);
+}
+}  // namespace
+
+void GTextField::DrawContent(DrawContext& dc, const Affine& m0, float alpha, bool grayed) {
+    EnsureLayout();
+    if (layout_.lines.empty()) return;
+    Affine m = shrink_ != 1 ? m0 * Affine::Scale(shrink_, shrink_) : m0;
+    float o = static_cast<float>(format_.outline);
+    for (const TextLine& line : layout_.lines) {
+        Vec2 off = Offset(line);
+        for (const TextRun& run : line.runs) {
+            if (!run.image.empty()) {
+                if (PackageItem* pi = UIPackage::GetItemByURL(run.image))
+                    if (auto* t = pi->Texture(grayed, 0, run.w, run.h))
+                        dc.DrawTexture(t->tex, m, {off.x + run.x, off.y + run.y, run.w, run.h}, {0, 0, 1, 1}, modulate(Color::White(), alpha, grayed));
+                continue;
+            }
+            if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
+            if (format_.outline > 0 && run.outlineFace) {
+                if (auto* t = runTexture(run.outlineFace, run.text)) {
+                    Rect d{off.x + run.x - o, off.y + run.y - o, static_cast<float>(t->w), static_cast<float>(t->h)};
+                    dc.DrawTexture(t->tex, m, d, {0, 0, 1, 1}, modulate(format_.outlineColor, alpha, grayed));
+                }
+            }
+            if (auto* t = runTexture(run.face, run.text)) {
+                Rect d{off.x + run.x, off.y + run.y, static_cast<float>(t->w), static_cast<float>(t->h)};
+                dc.DrawTexture(t->tex, m, d, {0, 0, 1, 1}, modulate(run.color, alpha, grayed));
+            }
+        }
+    }
+}
+
+}  // namespace gui
