@@ -10,11 +10,15 @@
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Time.h"
+#include "framework/boot/MainScript.h"
 
 namespace app {
 
+void RegisterManagers();  // Managers.cpp
+
 void Boot(engine::Engine& engine) {
-    engine.scene().CreateObject("main");
+    RegisterManagers();
+    engine.scene().CreateObject("main")->AddComponent<MainScript>();
 }
 
 namespace {

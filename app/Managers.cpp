@@ -1,0 +1,41 @@
+// The managers the registry creates, in their fixed creation order. Each slot
+// is filled once its manager exists; an empty slot is skipped at start-up.
+#include <memory>
+
+#include "framework/boot/MgrCtrl.h"
+#include "framework/tables/LoadTableMgr.h"
+
+namespace app {
+
+namespace {
+template <class T>
+MgrRegistration::Factory make() {
+    return [] { return std::unique_ptr<IMgr>(std::make_unique<T>()); };
+}
+}  // namespace
+
+void RegisterManagers() {
+    MgrRegistration r;
+
+    // First stage (slot 0, MessageCenter, is made by the registry itself).
+    r.first[1] = make<LoadTableMgr>();
+    // r.first[2]: UIRoot        -- not built yet
+    // r.first[3]: SplashLogic   -- not built yet
+    // r.first[4]: AnalyseMgr    -- not built yet
+
+    // Main managers, made on MsgID::InitMgrCtrl; none is built yet:
+    //  0 ZqCommon::MoreGameMgr   1 ExpMgr              2 UIPkgMgr            3 TaskMgr
+    //  4 AdsCtrl (interstitial interval 60 s)          5 PauseMgr            6 Morrowfen::ShaderUtils
+    //  7 PhbMrg                  8 ShopMgr             9 SoundMgr           10 VibratorMgr
+    // 11 SettingMgr             12 GoodMgr            13 ShareMgr           14 ChengjiuMgr
+    // 15 UserSDKMgr             16 Mahjong::ThemeMgr  17 MainLogic          18 BeizerMgr
+    // 19 StopMgr                20 WaterSort::GameEventListen               21 Els1010
+    // 22 AutoMgr                23 GameLevelsMgr      24 Mahjong::MahjongMgr 25 ResultMgr
+    // 26 ChallengeMgr           27 HnitMgr            28 Dice::DiceMgr      29 Dice::ContinueMgr
+    // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
+    // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
+
+    MgrCtrl::Registration() = std::move(r);
+}
+
+}  // namespace app
