@@ -54,6 +54,15 @@ bool ParseColor(std::string_view s, Rgba& out) {
     return true;
 }
 
+// "\"<text>\" <what>", built by appending (GCC 12 misreports the operator+ chain at -O2).
+std::string Quoted(std::string_view text, const char* what) {
+    std::string out = "\"";
+    out.append(text);
+    out.append("\" ");
+    out.append(what);
+    return out;
+}
+
 class Reader {
 public:
     Reader(const std::string& source, EffectParser::Result& result) : source_(source), result_(result) {}
@@ -148,7 +157,7 @@ private:
         for (float* o : outs) {
             float v = 0;
             if (!ParseFloat(tok[i], v)) {
-                Error(field, "\"" + std::string(tok[i]) + "\" is not a number");
+                Error(field, Quoted(tok[i], "is not a number"));
                 return false;
             }
             *o = v;
@@ -204,8 +213,8 @@ private:
         for (size_t i = 1; i + 1 < tok.size(); i += 2) {
             float t = 0;
             Rgba c;
-            if (!ParseFloat(tok[i], t)) { Error(field, "\"" + std::string(tok[i]) + "\" is not a number"); return; }
-            if (!ParseColor(tok[i + 1], c)) { Error(field, "\"" + std::string(tok[i + 1]) + "\" is not a colour"); return; }
+            if (!ParseFloat(tok[i], t)) { Error(field, Quoted(tok[i], "is not a number")); return; }
+            if (!ParseColor(tok[i + 1], c)) { Error(field, Quoted(tok[i + 1], "is not a colour")); return; }
             if (t < 0 || t > 1 || (!g.keys.empty() && t < g.keys.back().t)) {
                 Error(field, "life must rise from 0 to 1");
                 return;
@@ -263,7 +272,7 @@ private:
             std::vector<Rgba> cs;
             for (size_t i = 1; i < tok.size(); ++i) {
                 Rgba c;
-                if (!ParseColor(tok[i], c)) { Error(f, "\"" + std::string(tok[i]) + "\" is not a colour"); return; }
+                if (!ParseColor(tok[i], c)) { Error(f, Quoted(tok[i], "is not a colour")); return; }
                 cs.push_back(c);
             }
             e.colors = std::move(cs);
