@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "framework/bus/MessageCenter.h"
 #include "framework/bus/Msg.h"
@@ -191,5 +192,33 @@ TEST_F(SoundTest, VibrationReachesThePlatformOnlyWhenOn) {
     Msg::Send(MsgID::OpenVibrator, 1);
     Msg::Send(MsgID::SetVibrator, 5, 170);
     EXPECT_EQ(calls.size(), 2u);
+}
+}  // namespace
+
+namespace {
+// The shipped clips must decode in the desktop mixer, not only exist.
+TEST(SoundClips, EveryClipLoadsInTheMixer) {
+    engine::Resources::SetRoot(PP_ASSETS_DIR);
+    std::vector<std::string> warnings;
+    int id = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogLevel l) {
+        if (l == engine::LogLevel::Warning) warnings.push_back(m);
+    });
+    engine::Log::SetConsoleEnabled(false);
+    {
+        engine::MixerAudio mixer;
+        if (!mixer.ready()) {
+            engine::Log::RemoveCallback(id);
+            engine::Log::SetConsoleEnabled(true);
+            GTEST_SKIP() << "no audio device, not even the dummy one";
+        }
+        for (const auto& row : SoundManager::GetDatas()) {
+            int voice = mixer.PlayOneShot(row.URL, 0.0f);
+            EXPECT_NE(voice, 0) << row.Name << " -> " << row.URL;
+            mixer.Stop(voice);
+        }
+    }
+    engine::Log::RemoveCallback(id);
+    engine::Log::SetConsoleEnabled(true);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 }  // namespace
