@@ -32,6 +32,7 @@ public:
     static int FaceFor(const std::vector<FontFace*>& chain, uint32_t cp, int preferred);
     bool available();
     void Clear();
+    ~FontManager() { Clear(); }
 
 private:
     FontFace* Open(const std::string& file, int index, int size, int outline, bool fakeBold, bool rtl);

@@ -216,6 +216,18 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
             }
         }
     }
+    // A space between right-to-left text and something else belongs to the
+    // surrounding left-to-right text, so it is not drawn inside the RTL run.
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        Token& t = tokens[k];
+        if (!t.space || t.image) continue;
+        const auto& ch = t.span->bold ? boldChain : chain;
+        if (ch.empty() || !ch[static_cast<size_t>(t.face)]->rtl) continue;
+        bool nextRtl = k + 1 < tokens.size() && !tokens[k + 1].image && !tokens[k + 1].newline &&
+                       tokens[k + 1].span == t.span && tokens[k + 1].face == t.face;
+        bool prevRtl = k > 0 && !tokens[k - 1].image && tokens[k - 1].span == t.span && tokens[k - 1].face == t.face;
+        if (!(nextRtl && prevRtl)) t.face = 0;
+    }
     for (auto& t : tokens) {
         if (t.image || t.newline) continue;
         const auto& ch = t.span->bold ? boldChain : chain;
