@@ -4,6 +4,14 @@
 
 #include "framework/boot/MgrCtrl.h"
 #include "framework/tables/LoadTableMgr.h"
+#include "engine/GameObject.h"
+#include "framework/boot/MainRoot.h"
+#include "framework/boot/MainScript.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/VibratorMgr.h"
+#include "framework/theme/ShaderUtils.h"
+#include "services/platform/AutoBrightness.h"
+#include "services/platform/SDKUtils.h"
 
 namespace app {
 
@@ -23,7 +31,7 @@ void RegisterManagers() {
     // r.first[3]: SplashLogic   -- not built yet
     // r.first[4]: AnalyseMgr    -- not built yet
 
-    // Main managers, made on MsgID::InitMgrCtrl; none is built yet:
+    // Main managers, made on MsgID::InitMgrCtrl (the slots filled below exist):
     //  0 ZqCommon::MoreGameMgr   1 ExpMgr              2 UIPkgMgr            3 TaskMgr
     //  4 AdsCtrl (interstitial interval 60 s)          5 PauseMgr            6 Morrowfen::ShaderUtils
     //  7 PhbMrg                  8 ShopMgr             9 SoundMgr           10 VibratorMgr
@@ -35,7 +43,21 @@ void RegisterManagers() {
     // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
     // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
 
+    r.main[6] = make<Morrowfen::ShaderUtils>();
+    r.main[9] = make<SoundMgr>();
+    r.main[10] = make<VibratorMgr>();
+
     MgrCtrl::Registration() = std::move(r);
+
+    // The platform layer's components on "main": the idle-brightness watcher
+    // (added by MainScript) and the platform glue (added first by MainRoot).
+    // The hook lists live for the process, so they are filled once.
+    static const bool hooked = [] {
+        MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<AutoBrightness>(); });
+        Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<SDKUtils>(); });
+        return true;
+    }();
+    (void)hooked;
 }
 
 }  // namespace app
