@@ -40,7 +40,7 @@ void GObject::SetXY(float x, float y) {
     }
 }
 
-void GObject::SetSize(float w, float h, bool ignorePivot) {
+void GObject::SetSize(float w, float h, bool) {
     if (disposed_) return;
     w = std::max(0.f, w);
     h = std::max(0.f, h);
@@ -199,7 +199,7 @@ Affine GObject::GlobalMatrix() const {
 
 Vec2 GObject::LocalToGlobal(Vec2 pt) const { return GlobalMatrix().Apply(pt); }
 Vec2 GObject::GlobalToLocal(Vec2 pt) const { return GlobalMatrix().Inverse().Apply(pt); }
-Rect GObject::LocalToGlobal(const Rect& r) const { return GlobalMatrix().Bounds(r); }
+Rect GObject::LocalToGlobalRect(const Rect& r) const { return GlobalMatrix().Bounds(r); }
 
 Vec2 GObject::LocalToScreen(Vec2 pt) const {
     float f = GRoot::contentScaleFactor();
@@ -214,6 +214,12 @@ Vec2 GObject::ScreenToLocal(Vec2 pt) const {
 Vec2 GObject::TransformPoint(Vec2 pt, const GObject* target) const {
     Vec2 g = LocalToGlobal(pt);
     return target ? target->GlobalToLocal(g) : g;
+}
+
+EventListener& GObject::Sink() {
+    static EventListener sink;
+    sink.Clear();
+    return sink;
 }
 
 EventListener* GObject::listener(EventType type) {

@@ -149,7 +149,7 @@ public:
     Affine GlobalMatrix() const;
     Vec2 LocalToGlobal(Vec2 pt) const;
     Vec2 GlobalToLocal(Vec2 pt) const;
-    Rect LocalToGlobal(const Rect& r) const;
+    Rect LocalToGlobalRect(const Rect& r) const;
     Vec2 LocalToRoot(Vec2 pt) const { return LocalToGlobal(pt); }
     Vec2 RootToLocal(Vec2 pt) const { return GlobalToLocal(pt); }
     // Window pixels: global times the content scale factor.
@@ -158,21 +158,23 @@ public:
     // A point of this object in another object's space.
     Vec2 TransformPoint(Vec2 pt, const GObject* target) const;
     // The global rectangle the object covers (its axis-aligned bounds).
-    Rect globalRect() const { return LocalToGlobal(Rect{0, 0, width_, height_}); }
+    Rect globalRect() const { return LocalToGlobalRect(Rect{0, 0, width_, height_}); }
 
     // -- events
-    EventListener& onClick() { return onClick_; }
-    EventListener& onTouchBegin() { return onTouchBegin_; }
-    EventListener& onTouchMove() { return onTouchMove_; }
-    EventListener& onTouchEnd() { return onTouchEnd_; }
-    EventListener& onDragStart() { return onDragStart_; }
-    EventListener& onDragMove() { return onDragMove_; }
-    EventListener& onDragEnd() { return onDragEnd_; }
-    EventListener& onDrop() { return onDrop_; }
-    EventListener& onClickLink() { return onClickLink_; }
-    EventListener& onSizeChanged() { return onSizeChanged_; }
-    EventListener& onPositionChanged() { return onPositionChanged_; }
+    EventListener& onClick() { return disposed_ ? Sink() : onClick_; }
+    EventListener& onTouchBegin() { return disposed_ ? Sink() : onTouchBegin_; }
+    EventListener& onTouchMove() { return disposed_ ? Sink() : onTouchMove_; }
+    EventListener& onTouchEnd() { return disposed_ ? Sink() : onTouchEnd_; }
+    EventListener& onDragStart() { return disposed_ ? Sink() : onDragStart_; }
+    EventListener& onDragMove() { return disposed_ ? Sink() : onDragMove_; }
+    EventListener& onDragEnd() { return disposed_ ? Sink() : onDragEnd_; }
+    EventListener& onDrop() { return disposed_ ? Sink() : onDrop_; }
+    EventListener& onClickLink() { return disposed_ ? Sink() : onClickLink_; }
+    EventListener& onSizeChanged() { return disposed_ ? Sink() : onSizeChanged_; }
+    EventListener& onPositionChanged() { return disposed_ ? Sink() : onPositionChanged_; }
     EventListener* listener(EventType type);
+    // What listeners of a disposed object are added to: always empty.
+    static EventListener& Sink();
     // Whether a click on this object counts as handled (buttons always do).
     virtual bool listensClick() const { return !onClick_.isEmpty(); }
     // Runs this object's listener for the event (no bubbling).

@@ -271,7 +271,14 @@ void GRoot::Move(Vec2 p) {
         dc.initiator = cand.get();
         dc.position = p;
         cand->DispatchEvent(EventType::DragStart, dc);
-        if (!dc.isDefaultPrevented() && !cand->isDisposed()) StartDragObject(cand, 0);
+        if (!dc.isDefaultPrevented() && !cand->isDisposed() && dragging_.expired()) {
+            // The object keeps its offset from where the press began.
+            Vec2 now = pointer_;
+            pointer_ = downPos_;
+            StartDragObject(cand, 0);
+            pointer_ = now;
+            Move(now);
+        }
         return;
     }
     if (auto a = activeScroller_.lock()) {

@@ -447,6 +447,10 @@ GObjectPtr PackageBuilder::Build(PackageItem* item, std::vector<std::string>* er
     Vec2 pv = f.V2("pivot", {0, 0});
     comp->SetPivot(pv.x, pv.y, f.Bool("anchor", false));
     comp->SetOpaque(f.Bool("opaque", true));
+    comp->SetTouchable(f.Bool("touchable", true));
+    comp->SetVisible(f.Bool("visible", true));
+    comp->SetAlpha(f.Float("alpha", 1));
+    comp->SetGrayed(f.Bool("grayed", false));
     int ov = f.Enum("overflow", {"visible", "hidden", "scroll"}, 0);
     int sc = f.Enum("scroll", {"vertical", "horizontal", "both"}, 0);
     comp->SetOverflow(static_cast<OverflowType>(ov), static_cast<ScrollType>(sc));

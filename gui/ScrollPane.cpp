@@ -165,11 +165,14 @@ bool ScrollPane::TouchMove(Vec2 g) {
         dragging_ = true;
     }
     double now = engine::Time::realtimeSinceStartup();
-    float dt = static_cast<float>(std::max(1e-3, now - lastMoveTime_));
-    Vec2 step = g - lastPt_;
-    velocity_ = {-step.x / dt, -step.y / dt};
-    lastPt_ = g;
-    lastMoveTime_ = now;
+    if (now - lastMoveTime_ > 1e-4) {
+        // Moves within one frame carry no speed of their own.
+        float dt = static_cast<float>(now - lastMoveTime_);
+        Vec2 step = g - lastPt_;
+        velocity_ = {-step.x / dt, -step.y / dt};
+        lastPt_ = g;
+        lastMoveTime_ = now;
+    }
     float x = posStart_.x - (type_ == ScrollType::Vertical ? 0 : d.x);
     float y = posStart_.y - (type_ == ScrollType::Horizontal ? 0 : d.y);
     SetPos(x, y, false);
