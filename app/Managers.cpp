@@ -12,6 +12,9 @@
 #include "framework/theme/ShaderUtils.h"
 #include "services/platform/AutoBrightness.h"
 #include "services/platform/SDKUtils.h"
+#include "services/ads/AdsCtrl.h"
+#include "services/analytics/AnalyseMgr.h"
+#include "services/analytics/AnalyseUtils.h"
 
 namespace app {
 
@@ -29,7 +32,7 @@ void RegisterManagers() {
     r.first[1] = make<LoadTableMgr>();
     // r.first[2]: UIRoot        -- not built yet
     // r.first[3]: SplashLogic   -- not built yet
-    // r.first[4]: AnalyseMgr    -- not built yet
+    r.first[4] = make<AnalyseMgr>();
 
     // Main managers, made on MsgID::InitMgrCtrl (the slots filled below exist):
     //  0 ZqCommon::MoreGameMgr   1 ExpMgr              2 UIPkgMgr            3 TaskMgr
@@ -43,6 +46,7 @@ void RegisterManagers() {
     // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
     // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
 
+    r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
     r.main[6] = make<Morrowfen::ShaderUtils>();
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
@@ -55,6 +59,7 @@ void RegisterManagers() {
     static const bool hooked = [] {
         MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<AutoBrightness>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<SDKUtils>(); });
+        Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<AnalyseUtils>(); });
         return true;
     }();
     (void)hooked;
