@@ -4,6 +4,9 @@
 
 #include "framework/boot/MgrCtrl.h"
 #include "framework/tables/LoadTableMgr.h"
+#include "framework/ui/UIPkgMgr.h"
+#include "framework/ui/UIRoot.h"
+#include "app/UiHost.h"
 #include "engine/GameObject.h"
 #include "framework/boot/MainRoot.h"
 #include "framework/boot/MainScript.h"
@@ -30,7 +33,7 @@ void RegisterManagers() {
 
     // First stage (slot 0, MessageCenter, is made by the registry itself).
     r.first[1] = make<LoadTableMgr>();
-    // r.first[2]: UIRoot        -- not built yet
+    r.first[2] = make<UIRoot>();
     // r.first[3]: SplashLogic   -- not built yet
     r.first[4] = make<AnalyseMgr>();
 
@@ -46,6 +49,7 @@ void RegisterManagers() {
     // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
     // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
 
+    r.main[2] = make<UIPkgMgr>();
     r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
     r.main[6] = make<Morrowfen::ShaderUtils>();
     r.main[9] = make<SoundMgr>();
@@ -57,6 +61,8 @@ void RegisterManagers() {
     // (added by MainScript) and the platform glue (added first by MainRoot).
     // The hook lists live for the process, so they are filled once.
     static const bool hooked = [] {
+        // The toolkit first: content scale and default font come before anything draws.
+        MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<UiHost>(); });
         MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<AutoBrightness>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<SDKUtils>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<AnalyseUtils>(); });
