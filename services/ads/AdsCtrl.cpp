@@ -7,6 +7,7 @@
 #include "framework/bus/MsgCallbackRecords.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/ui/UIRoot.h"
 #include "framework/util/StringFormat.h"
 #include "services/ads/ZqUtilsAds.h"
 #include "services/platform/SDKUtils.h"
@@ -25,6 +26,8 @@ void AdsCtrl::InitMgr() {
         if (!main) main = e->scene().CreateObject("main");
         if (!main->GetComponent<ZqUtilsAds>()) main->AddComponent<ZqUtilsAds>();
     }
+    // Every click on the UI marks a touch; the glue reads it when the app loses focus.
+    UIRoot::OnTouchMark() = [] { ZqUtilsAds::isTouch = true; };
     Bind(MsgID::AdsPos, [this](IMsg* m) -> IMsgRst* {
         OnAdsPos(static_cast<MsgInt*>(m)->_Value);
         return MsgRstInt::Get(1);
