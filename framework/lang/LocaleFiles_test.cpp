@@ -120,7 +120,9 @@ TEST(LocaleFiles, EveryFileTranslatesEveryKey) {
 TEST(LocaleFiles, KeysLookedUpInTheCodeAreListed) {
     auto keys = keyList();
     std::set<std::string> keySet(keys.begin(), keys.end());
-    static const std::regex call(R"re(MutilLge::GetValue\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    // Direct lookups and the text setters that look their key up.
+    static const std::regex call(
+        R"re((?:MutilLge::GetValue\(\s*|\b_MText\([^,;()]*,\s*|\bMTextFormat\([^,;()]*,\s*|\bSetTitle\(\s*)"((?:[^"\\]|\\.)*)")re");
     const fs::path root = kAssets.parent_path();
     size_t found = 0;
     for (const char* layer : {"framework", "services", "shell", "games"}) {
