@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Time.h"
+#include "gui/Inspector.h"
 #include "framework/boot/MainScript.h"
 
 namespace app {
@@ -46,7 +47,7 @@ std::string defaultAssets() {
 
 const char* Usage() {
     return "usage: puzzle-parlour [--headless] [--frames N] [--delta-ms D] [--screenshot FILE]\n"
-           "                      [--data DIR] [--seed N] [--input FILE] [--assets DIR]\n";
+           "                      [--data DIR] [--seed N] [--input FILE] [--assets DIR] [--inspect FILE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -67,6 +68,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--seed") { if (!value(v) || !number(v, o.seed)) { error = "bad --seed"; return false; } }
         else if (a == "--input") { if (!value(v)) return false; o.inputFile = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assetsDir = v; }
+        else if (a == "--inspect") { if (!value(v)) return false; o.inspectFile = v; }
         else { error = "unknown option " + a; return false; }
     }
     return true;
@@ -101,6 +103,8 @@ int Run(const Options& o) {
                 else host.engine().Quit();
             }
         }
+        if (!o.inspectFile.empty() && !gui::Inspector::Write(o.inspectFile))
+            engine::Log::Error("cannot write the UI tree to " + o.inspectFile);
         if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) {
             engine::Log::Error("cannot save the screenshot " + o.screenshot);
             return 1;
@@ -123,6 +127,8 @@ int Run(const Options& o) {
             for (auto& c : shots) engine::Png::SaveRenderer(host.engine().renderer(), c.file);
             shots.clear();
         });
+    if (!o.inspectFile.empty() && !gui::Inspector::Write(o.inspectFile))
+        engine::Log::Error("cannot write the UI tree to " + o.inspectFile);
     // The desktop's last frame is on screen; save it from the renderer if asked.
     if (!o.screenshot.empty()) engine::Png::SaveRenderer(host.engine().renderer(), o.screenshot);
     return rc;

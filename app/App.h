@@ -20,6 +20,7 @@ struct Options {
     uint64_t seed = 0;
     std::string inputFile;
     std::string assetsDir;
+    std::string inspectFile;     // the live UI tree as JSON, written at the end of the run
     bool help = false;
 };
 

@@ -42,3 +42,20 @@ TEST(App, HeadlessRunSavesAScreenshotWithoutADisplay) {
     EXPECT_GT(fs::file_size(o.screenshot), 100u);
     fs::remove_all(dir);
 }
+
+#include "app/AppDriver.h"
+
+TEST(App, DriverFindsObjectsByPathOfNames) {
+    fs::path dir = fs::temp_directory_path() / ("pp-driver-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::Log::SetConsoleEnabled(false);
+    {
+        app::AppDriver d(dir.string());
+        d.StepFrames(5);
+        EXPECT_TRUE(d.Find("UIRoot"));
+        EXPECT_FALSE(d.Find("UIRoot/NoSuchChild"));
+        EXPECT_FALSE(d.TapPath("Nowhere"));
+    }
+    engine::Log::SetConsoleEnabled(true);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/HeadlessHost.h"
+
+namespace gui { class GObject; }
+
+namespace app {
+
+// Boots the whole game on the headless host for tests: steps time, finds UI
+// objects by a path of names, taps them and reads their texts.
+// A path is names joined by '/': the first name is searched anywhere in the
+// live tree (shown objects first), each further name is a direct child.
+class AppDriver {
+public:
+    explicit AppDriver(const std::string& dataDir, uint64_t seed = 1);
+    ~AppDriver();
+
+    engine::HeadlessHost& host() { return *host_; }
+    void StepMs(double ms) { host_->StepMs(ms); }
+    void StepFrames(int n) { host_->StepFrames(n); }
+
+    std::shared_ptr<gui::GObject> Find(const std::string& path) const;
+    // Taps the centre of the object; false when it is not found.
+    bool TapPath(const std::string& path);
+    std::string Text(const std::string& path) const;
+    bool Screenshot(const std::string& file) { return host_->Screenshot(file); }
+
+private:
+    std::unique_ptr<engine::HeadlessHost> host_;
+};
+
+}  // namespace app
