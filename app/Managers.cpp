@@ -15,6 +15,10 @@
 #include "framework/theme/ShaderUtils.h"
 #include "services/platform/AutoBrightness.h"
 #include "services/platform/SDKUtils.h"
+#include "shell/exp/ExpMgr.h"
+#include "shell/main/MainLogic.h"
+#include "shell/shop/ShopMgr.h"
+#include "shell/splash/SplashLogic.h"
 #include "services/ads/AdsCtrl.h"
 #include "services/analytics/AnalyseMgr.h"
 #include "services/analytics/AnalyseUtils.h"
@@ -34,7 +38,7 @@ void RegisterManagers() {
     // First stage (slot 0, MessageCenter, is made by the registry itself).
     r.first[1] = make<LoadTableMgr>();
     r.first[2] = make<UIRoot>();
-    // r.first[3]: SplashLogic   -- not built yet
+    r.first[3] = make<SplashLogic>();
     r.first[4] = make<AnalyseMgr>();
 
     // Main managers, made on MsgID::InitMgrCtrl (the slots filled below exist):
@@ -49,11 +53,14 @@ void RegisterManagers() {
     // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
     // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
 
+    r.main[1] = make<ExpMgr>();
     r.main[2] = make<UIPkgMgr>();
     r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
     r.main[6] = make<Morrowfen::ShaderUtils>();
+    r.main[8] = make<ShopMgr>();
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
+    r.main[17] = make<MainLogic>();
 
     MgrCtrl::Registration() = std::move(r);
 
