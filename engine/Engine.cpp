@@ -51,8 +51,12 @@ void Engine::Frame(double dt) {
         scene_.BroadcastFocus(true);
     }
     // 1. pointer input to the UI
-    for (auto& e : Input::TakeQueued())
+    for (auto& e : Input::TakeQueued()) {
+        bool taken = false;
+        for (size_t i = 0; i < pointerFilters_.size() && !taken; ++i) taken = pointerFilters_[i](e);
+        if (taken) continue;
         for (size_t i = 0; i < pointerHooks_.size(); ++i) pointerHooks_[i](e);
+    }
     // 2. UI tweens, transitions and delayed calls
     double sdt = Time::deltaTime();
     for (size_t i = 0; i < uiHooks_.size(); ++i) uiHooks_[i](sdt);

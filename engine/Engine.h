@@ -53,6 +53,10 @@ public:
     using StepHook = std::function<void(double dtSeconds)>;
     using DrawHook = std::function<void(SDL_Renderer*)>;
     void AddPointerHook(PointerHook h) { pointerHooks_.push_back(std::move(h)); }
+    // A filter sees each pointer event before the hooks; answering true keeps
+    // the event from them (a modal overlay drawn above the UI).
+    using PointerFilter = std::function<bool(const PointerEvent&)>;
+    void AddPointerFilter(PointerFilter f) { pointerFilters_.push_back(std::move(f)); }
     void AddUiHook(StepHook h) { uiHooks_.push_back(std::move(h)); }
     void AddParticleHook(StepHook h) { particleHooks_.push_back(std::move(h)); }
     void AddDrawHook(DrawHook h) { drawHooks_.push_back(std::move(h)); }
@@ -83,6 +87,7 @@ private:
     WebRequests web_;
     std::unique_ptr<Audio> audio_;
     SDL_Renderer* renderer_ = nullptr;
+    std::vector<PointerFilter> pointerFilters_;
     std::vector<PointerHook> pointerHooks_;
     std::vector<StepHook> uiHooks_, particleHooks_, endHooks_;
     std::vector<DrawHook> drawHooks_;

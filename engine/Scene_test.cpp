@@ -105,3 +105,18 @@ TEST_F(SceneTest, ShutdownSendsQuitOnce) {
     }
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "q.Quit"), 1);
 }
+
+TEST_F(SceneTest, PointerFilterKeepsTakenEventsFromTheHooks) {
+    HeadlessHost host(tempConfig("filter"));
+    int seen = 0;
+    bool modal = true;
+    host.engine().AddPointerFilter([&](const PointerEvent&) { return modal; });
+    host.engine().AddPointerHook([&](const PointerEvent&) { ++seen; });
+    host.Tap(10, 10);
+    host.StepFrame();
+    EXPECT_EQ(seen, 0);
+    modal = false;
+    host.Tap(10, 10);
+    host.StepFrame();
+    EXPECT_EQ(seen, 2);
+}

@@ -22,6 +22,8 @@ public:
 
     // The full-screen ad; its events reach the sink through the simulator, on later frames.
     bool active() const { return active_; }
+    // While a test ad or the consent question is up, it takes every touch.
+    bool Captures() const { return active_ || consent_; }
     AdKind kind() const { return kind_; }
     AdNetwork network() const { return net_; }
     void Begin(AdNetwork net, AdKind kind, Sink sink, double now, float watchSeconds);

@@ -55,7 +55,11 @@ void AdSimulator::Install(engine::Engine& engine) {
     // The pump runs in the UI step, before "main": an answer queued on one
     // frame is seen by the ad layer in the next.
     engine.AddUiHook([this, token](double) { Pump(); });
-    engine.AddPointerHook([this, token](const engine::PointerEvent& e) { overlay_.OnPointer(e); });
+    engine.AddPointerFilter([this, token](const engine::PointerEvent& e) {
+        bool captured = overlay_.Captures();
+        overlay_.OnPointer(e);
+        return captured;
+    });
     engine_ = &engine;
     drawHooked_ = false;
 }
