@@ -58,6 +58,9 @@ void ShopMgr::InitMgr() {
         _FirstLogin = now.dayOfYear;
         _FirstTime = now.hour;
         engine::PlayerPrefs::SetInt(kFirstLoginKey, _FirstLogin);
+    } else {
+        _FirstLogin = 0;
+        _FirstTime = 0;
     }
     _Coins = PlayerPrefsMgr::GetInt(kCoinKey, 100);
 

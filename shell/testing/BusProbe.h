@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Time.h"
 #include "framework/bus/MessagerBase.h"
 #include "framework/bus/MsgCallbackRecords.h"
 #include "framework/bus/MsgGameRecords.h"
@@ -20,12 +21,13 @@ public:
     struct Seen {
         MsgID id;
         std::string text;
+        double at;  // game seconds
     };
 
     explicit BusProbe(std::initializer_list<MsgID> ids) {
         for (MsgID id : ids)
             Bind(id, [this, id](IMsg* m) -> IMsgRst* {
-                seen.push_back({id, Describe(m)});
+                seen.push_back({id, Describe(m), engine::Time::time()});
                 auto it = answers.find(static_cast<uint16_t>(id));
                 if (it == answers.end()) return nullptr;
                 return it->second.isBool ? static_cast<IMsgRst*>(MsgRstBool::Get(it->second.value != 0))
@@ -52,6 +54,10 @@ public:
         if (auto* t = dynamic_cast<MsgTaskType*>(m))
             return std::to_string(static_cast<int32_t>(t->_Value)) + "," + std::to_string(t->_Value2) + "," +
                    (t->_IsAdd ? "add" : "set");
+        if (auto* f = dynamic_cast<MsgCbVec2Img*>(m)) {
+            lastFlight() = f->_Cb;
+            return "flight";
+        }
         if (auto* cb = dynamic_cast<MsgCallBackBool*>(m)) {
             lastBoolCb() = cb->_Cb;
             return "cb";
@@ -61,6 +67,12 @@ public:
     // The callback of the last MsgCallBackBool seen by any probe.
     static MsgCallbackBool& lastBoolCb() {
         static MsgCallbackBool cb;
+        return cb;
+    }
+
+    // The arrival callback of the last coin flight seen by any probe.
+    static MsgCallback& lastFlight() {
+        static MsgCallback cb;
         return cb;
     }
 
