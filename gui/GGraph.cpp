@@ -54,7 +54,20 @@ std::vector<Vec2> GGraph::Outline() const {
     return p;
 }
 
+void GGraph::Dispose() {
+    if (disposed_) return;
+    // A hook may own what it draws (a hosted effect); it goes with the graph.
+    DrawHook hook = std::move(drawHook_);
+    drawHook_ = nullptr;
+    GObject::Dispose();
+}
+
 void GGraph::DrawContent(DrawContext& dc, const Affine& m, float alpha, bool grayed) {
+    DrawShape(dc, m, alpha, grayed);
+    if (drawHook_) drawHook_(dc, m, alpha);
+}
+
+void GGraph::DrawShape(DrawContext& dc, const Affine& m, float alpha, bool grayed) {
     if (shape_ == ShapeType::Empty) return;
     auto pts = Outline();
     if (shape_ == ShapeType::Line) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "gui/GObject.h"
@@ -29,17 +30,28 @@ public:
     Color color() const override { return fill_; }
     void SetColor(Color c) override { SetFillColor(c); }
 
+    // Extra drawing in the graph's place in the tree, after its shape: how an
+    // engine object (a particle effect) is shown in the UI's order. `m` maps
+    // the graph's local space to design pixels. Dropped when the graph is
+    // disposed, so what the hook holds goes with the graph.
+    using DrawHook = std::function<void(DrawContext& dc, const Affine& m, float alpha)>;
+    void SetDrawHook(DrawHook hook) { if (!disposed_) drawHook_ = std::move(hook); }
+    bool hasDrawHook() const { return static_cast<bool>(drawHook_); }
+
     void DrawContent(DrawContext& dc, const Affine& m, float alpha, bool grayed) override;
     bool HitTestSelf(Vec2 local) const override;
+    void Dispose() override;
 
 private:
     std::vector<Vec2> Outline() const;
+    void DrawShape(DrawContext& dc, const Affine& m, float alpha, bool grayed);
     ShapeType shape_ = ShapeType::Empty;
     Color fill_ = Color::White();
     Color stroke_ = Color::Black();
     float strokeWidth_ = 0;
     float radius_ = 0;
     std::vector<Vec2> points_;
+    DrawHook drawHook_;
 };
 
 }  // namespace gui

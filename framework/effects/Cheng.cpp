@@ -1,0 +1,3 @@
+#include "framework/effects/Cheng.h"
+
+PoolType Cheng::_PoolType() const { return PoolType::Cheng; }

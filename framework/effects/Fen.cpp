@@ -1,0 +1,3 @@
+#include "framework/effects/Fen.h"
+
+PoolType Fen::_PoolType() const { return PoolType::Fen; }

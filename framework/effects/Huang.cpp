@@ -1,0 +1,3 @@
+#include "framework/effects/Huang.h"
+
+PoolType Huang::_PoolType() const { return PoolType::Huang; }

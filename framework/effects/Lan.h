@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/effects/CrashBox.h"
+
+// The block-clear burst of one block colour.
+class Lan : public CrashBox {
+public:
+    PoolType _PoolType() const override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "framework/effects/PooledEffect.h"
+
+// Victory confetti from the right edge; back in its pool (hidden) after 30 s.
+class Victory_Right : public PooledEffect {
+public:
+    PoolType _PoolType() const override { return PoolType::Victory_Right; }
+    // From its pool, under the UI root at the local point pos (y up), scale (x, y).
+    static Victory_Right* Get(Vector2 pos, float x, float y);
+};

@@ -1,0 +1,3 @@
+#include "framework/effects/ZiBao.h"
+
+PoolType ZiBao::_PoolType() const { return PoolType::ZiBao; }
