@@ -8,7 +8,6 @@
 #include "framework/effects/EndCaidai.h"
 #include "framework/effects/Firework.h"
 #include "framework/effects/FlareStar.h"
-#include "framework/effects/Huang.h"
 #include "framework/effects/Lipao.h"
 #include "framework/effects/SmallStarEffect.h"
 #include "framework/effects/StarEffect.h"
@@ -37,18 +36,19 @@ TEST_F(EffectsTest, BlockBurstsTakeTheLightVariantBeforeVersion24AndKeepIt) {
     }
     // An object made before the answer keeps its light instance.
     version = -1;
-    auto* early = dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::Huang));
+    // (Pools of the first block colours are left to the pool tests of this binary.)
+    auto* early = dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::Hong));
     ASSERT_NE(early, nullptr);
     early->SetValue({100, 200});
-    EXPECT_EQ(early->loadedPath(), "Effect/Min_Huang");
+    EXPECT_EQ(early->loadedPath(), "Effect/Min_Hong");
     version = 30;
-    auto* later = dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::Huang));
+    auto* later = dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::Hong));
     later->SetValue({100, 200});
-    EXPECT_EQ(later->loadedPath(), "Effect/Huang");
+    EXPECT_EQ(later->loadedPath(), "Effect/Hong");
     host->StepMs(1100);
     ASSERT_TRUE(early->_Reseted());
     early->SetValue({0, 0});
-    EXPECT_EQ(early->loadedPath(), "Effect/Min_Huang");
+    EXPECT_EQ(early->loadedPath(), "Effect/Min_Hong");
 
     EXPECT_EQ(EffectTable::CrashTypeForColor(3), PoolType::Lan);
     EXPECT_EQ(EffectTable::CrashTypeForColor(9), PoolType::Huang);
@@ -63,7 +63,7 @@ TEST_F(EffectsTest, EachEffectPlaysWhereItsWrapperPutsItAndReturnsAfterItsTime) 
         bool uiLayer;
     };
     std::vector<Case> cases = {
-        {PoolType::Cheng, 1, [] { return dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::Cheng))->SetValue({300, 400}); }, true},
+        {PoolType::GuLan, 1, [] { return dynamic_cast<CrashBox*>(PoolsMgr::Get(PoolType::GuLan))->SetValue({300, 400}); }, true},
         {PoolType::ColorBox, 1, [] { return ColorBox::Get({300, 400}, {1, 0, 0, 1}); }, true},
         {PoolType::SmallStarEffect, 1, [] { return SmallStarEffect::Get({300, -400}, 2, 2); }, true},
         {PoolType::Lipao, 1, [] { return dynamic_cast<Lipao*>(PoolsMgr::Get(PoolType::Lipao))->SetValue({300, -400}, 1, 1); }, true},
