@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "framework/boot/MainRoot.h"
 #include "framework/boot/MainScript.h"
+#include "framework/effects/BeizerMgr.h"
+#include "framework/effects/EffectsSetup.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/VibratorMgr.h"
 #include "framework/theme/ShaderUtils.h"
@@ -61,8 +63,12 @@ void RegisterManagers() {
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
     r.main[17] = make<MainLogic>();
+    r.main[18] = make<BeizerMgr>();
 
     MgrCtrl::Registration() = std::move(r);
+
+    // The effect pools, the button shine and the hand stopping after an idle notice.
+    EffectsSetup::Install();
 
     // The platform layer's components on "main": the idle-brightness watcher
     // (added by MainScript) and the platform glue (added first by MainRoot).
