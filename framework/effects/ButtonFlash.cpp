@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "gui/GComponent.h"
 #include "gui/GGraph.h"
 #include "gui/GImage.h"
+#include "gui/PackageItem.h"
+#include "gui/TextureCache.h"
 
 namespace {
 
@@ -45,46 +48,63 @@ void ButtonFlash::Apply(gui::GImage* image, const Morrowfen::ShaderUtils::Materi
     layer->SetSize(image->width(), image->height());
     parent->AddChildAt(layer, parent->GetChildIndex(image->shared_from_this()) + 1);
 
+    // The shine is the picture brightened; "_FlashColor"'s alpha scales it.
     const gui::Color flash = Value(m.colors, "_FlashColor", gui::Color{255, 255, 255, 255});
     const float angle = static_cast<float>(Value(m.ints, "_Angle", 135));
     const float width = Value(m.floats, "_Width", 0.05f);
     const float loop = Value(m.floats, "_LoopTime", 3.3f);
     const int32_t interval = Value(m.ints, "_Interval", 3);
+    // Each picture's first sweep starts when it takes the material.
+    const double since = engine::Time::time();
     std::weak_ptr<gui::GObject> weakImage = image->shared_from_this();
     layer->SetDrawHook([=](gui::DrawContext& dc, const gui::Affine&, float alpha) {
-        auto img = weakImage.lock();
-        if (!img || img->isDisposed() || !img->internalVisible() || !dc.renderer()) return;
-        float p = Progress(engine::Time::time(), loop, interval);
+        auto obj = weakImage.lock();
+        auto* img = dynamic_cast<gui::GImage*>(obj.get());
+        if (!img || img->isDisposed() || !img->internalVisible() || !img->item() || !dc.renderer()) return;
+        float p = Progress(engine::Time::time() - since, loop, interval);
         if (p < 0) return;
-        const float w = img->width(), h = img->height();
-        // The band runs along the angle's direction and moves across it, from
-        // one corner of the picture to the opposite one.
+        const gui::TextureInfo* tex = img->item()->Texture(false, 0, img->width(), img->height());
+        if (!tex || !tex->tex) return;
+        const gui::Affine at = img->GlobalMatrix();
+        const gui::Rect r = at.Bounds({0, 0, img->width(), img->height()});
+        // The band runs along the angle (screen degrees, y down) and moves
+        // across it from one corner of the picture to the opposite one.
         const float rad = angle * 3.14159265f / 180.0f;
-        const float ax = std::cos(rad), ay = std::sin(rad);  // along the band
-        const float nx = -ay, ny = ax;                       // across it
-        const float reach = std::fabs(nx) * w + std::fabs(ny) * h;
-        const float half = std::max(2.0f, width * (w + h));
-        const float c = -reach / 2 - half * 3 + p * (reach + half * 6);
-        const float cx = w / 2 + nx * c, cy = h / 2 + ny * c;
-        const float len = w + h;
-        gui::Affine at = img->GlobalMatrix();
-        dc.PushClip(at.Bounds({0, 0, w, h}));
-        SDL_BlendMode saved = SDL_BLENDMODE_NONE;
-        SDL_GetRenderDrawBlendMode(dc.renderer(), &saved);
-        SDL_SetRenderDrawBlendMode(dc.renderer(), SDL_BLENDMODE_ADD);
-        // A soft wide band under a bright narrow one.
-        for (int pass = 0; pass < 2; ++pass) {
-            float hw = pass == 0 ? half * 3 : half;
-            float a = (pass == 0 ? 0.25f : 0.7f) * alpha * (flash.a / 255.0f);
-            gui::Color col{flash.r, flash.g, flash.b, static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255)};
-            std::vector<gui::Vec2> band = {{cx - ax * len - nx * hw, cy - ay * len - ny * hw},
-                                           {cx + ax * len - nx * hw, cy + ay * len - ny * hw},
-                                           {cx + ax * len + nx * hw, cy + ay * len + ny * hw},
-                                           {cx - ax * len + nx * hw, cy - ay * len + ny * hw}};
-            dc.FillPolygon(nullptr, at, band, {0, 0, w, h}, col);
+        const float nx = -std::sin(rad), ny = std::cos(rad);
+        float smin = 1e9f, smax = -1e9f;
+        for (gui::Vec2 q : {gui::Vec2{r.x, r.y}, gui::Vec2{r.x + r.w, r.y}, gui::Vec2{r.x, r.y + r.h},
+                            gui::Vec2{r.x + r.w, r.y + r.h}}) {
+            smin = std::min(smin, nx * q.x + ny * q.y);
+            smax = std::max(smax, nx * q.x + ny * q.y);
         }
-        SDL_SetRenderDrawBlendMode(dc.renderer(), saved);
-        dc.PopClip();
+        const float half = std::max(3.0f, width * (r.w + r.h) / 2);
+        const float sc = smin - half * 3 + p * (smax - smin + half * 6);
+        // The picture is drawn again, added onto itself, through thin strips
+        // that follow the band: the shine keeps the picture's own outline.
+        SDL_BlendMode saved = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex->tex, &saved);
+        SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_ADD);
+        constexpr float kStrip = 3;
+        for (int pass = 0; pass < 2; ++pass) {
+            const float hw = pass == 0 ? half * 3 : half;
+            const float a = (pass == 0 ? 0.22f : 0.5f) * alpha * (flash.a / 255.0f);
+            for (float y = r.y; y < r.y + r.h; y += kStrip) {
+                const float yc = y + kStrip / 2;
+                float x0 = r.x, x1 = r.x + r.w;
+                if (std::fabs(nx) > 1e-3f) {
+                    float u = (sc - hw - ny * yc) / nx, v = (sc + hw - ny * yc) / nx;
+                    x0 = std::max(x0, std::min(u, v));
+                    x1 = std::min(x1, std::max(u, v));
+                } else if (std::fabs(ny * yc - sc) > hw) {
+                    continue;
+                }
+                if (x1 <= x0) continue;
+                dc.PushClip({x0, y, x1 - x0, kStrip});
+                img->DrawContent(dc, at, a, false);
+                dc.PopClip();
+            }
+        }
+        SDL_SetTextureBlendMode(tex->tex, saved);
     });
 }
 
