@@ -17,6 +17,7 @@
 #include "framework/theme/ShaderUtils.h"
 #include "services/platform/AutoBrightness.h"
 #include "services/platform/SDKUtils.h"
+#include "games/dice/DiceMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/shop/ShopMgr.h"
@@ -64,6 +65,7 @@ void RegisterManagers() {
     r.main[10] = make<VibratorMgr>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
+    r.main[28] = make<Dice::DiceMgr>();
 
     MgrCtrl::Registration() = std::move(r);
 

@@ -1,0 +1,112 @@
+#include "games/dice/DiceFactory.h"
+
+#include <string>
+
+#include "framework/bus/Msg.h"
+#include "games/dice/DiceCur.h"
+#include "games/dice/DiceDragMgr.h"
+#include "games/dice/DiceMain.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/GlobalData.h"
+#include "games/dice/StaticTool.h"
+#include "games/dice/UIShuffle.h"
+#include "games/dice/model/DiceGame.h"
+#include "gui/EventContext.h"
+#include "gui/GButton.h"
+#include "gui/GComponent.h"
+#include "gui/Transition.h"
+#include "gui/UIConfig.h"
+
+namespace Dice {
+
+DiceFactory::DiceFactory(DiceMain& main, const std::shared_ptr<gui::GComponent>& wnd) : main_(main) {
+    auto r = wnd->GetChild("_Rotate");
+    _FactoryCom = r ? r->asCom() : nullptr;
+    if (auto s = wnd->GetChild("_ShuaXin")) _Shuffle = s->asButton();
+    _CurMgr = std::make_unique<DiceCur>(_FactoryCom);
+    if (!_FactoryCom) return;
+    _Effect = _FactoryCom->GetChild("_Zero");
+    _StartTran = _FactoryCom->GetTransition("t1");
+    _GridA = _FactoryCom->GetChild("_SingleA");
+    _DoubleRoot = _CurMgr->_DoubleRoot;
+    _UIDouble = _CurMgr->_UIDouble;
+    if (_UIDouble) {
+        _GridB = _UIDouble->GetChild("_DiceA");
+        _GridC = _UIDouble->GetChild("_DiceB");
+        _ResetTran = _UIDouble->GetTransition("reset");
+        for (int i = 0; i < 4; ++i) _Trans[static_cast<size_t>(i)] = _UIDouble->GetTransition("t" + std::to_string(i));
+    }
+    gui::UIConfig::clickDragSensitivity = 8;
+    if (auto blank = _FactoryCom->GetChild("_Blank")) {
+        blank->SetDraggable(true);
+        blank->onDragStart().Add([this](gui::EventContext* ctx) { OnDragStart(ctx); });
+        blank->onClick().Add([this] { OnClickRotate(); });
+    }
+    // The shuffle shop comes with the side windows; until then the button does nothing.
+    if (_Shuffle) _Shuffle->onClick().Add([] {});
+}
+
+DiceFactory::~DiceFactory() = default;
+
+void DiceFactory::OnDragStart(gui::EventContext* ctx) {
+    ctx->PreventDefault();
+    DiceGame* game = GameCenter::_Game;
+    if (!game || !GlobalData::_CanTouch() || DiceDragMgr::inst().dragging()) return;
+    const bool guideA = StaticTool::_IsGuideA();
+    const DiceInfo& piece = game->_Current(guideA);
+    // The first tutorial's third piece must be turned before it goes.
+    if (guideA && game->_Factory._Index == 3 && !piece.single && piece.type == 0) return;
+    _CurMgr->Hide();
+    // The piece rides above the finger so the player sees where it lands.
+    Vector2 at{ctx->position.x, ctx->position.y - 150};
+    DiceDragMgr::inst().StartDrag(_FactoryCom, piece, at, ctx->touchId);
+}
+
+void DiceFactory::OnClickRotate() {
+    DiceGame* game = GameCenter::_Game;
+    if (!game || !GlobalData::_CanTouch()) return;
+    const bool guideA = StaticTool::_IsGuideA();
+    DiceInfo& piece = game->_Current(guideA);
+    if (piece.single) return;
+    if (guideA && !(game->_Factory._Index == 3 && piece.type == 0)) return;
+    GlobalData::HoldOn(0.2f);
+    Msg::PlaySound("骰子-旋转");
+    if (_UIDouble && _GridB && _GridC) {
+        if (piece.type == 2) _UIDouble->SetChildIndex(_GridB, _UIDouble->numChildren() - 1);
+        if (piece.type == 0) _UIDouble->SetChildIndex(_GridC, _UIDouble->numChildren() - 1);
+    }
+    if (auto& t = _Trans[static_cast<size_t>(piece.type % 4)]) t->Play();
+    piece.SetStatus();
+    _CurMgr->SetData(true);
+}
+
+void DiceFactory::ThrowAway(const char* sound, int32_t tool) {
+    DiceGame* game = GameCenter::_Game;
+    if (!game) return;
+    const DiceInfo piece = game->_Current(StaticTool::_IsGuideA());
+    _CurMgr->Hide();
+    if (auto* s = UIShuffle::Get(piece)) {
+        Vector2 at{};
+        if (_Effect) {
+            auto p = _Effect->LocalToGlobal({_Effect->width() / 2, _Effect->height() / 2});
+            at = {p.x, p.y};
+        }
+        s->Tween(at.x, at.y, nullptr);
+    }
+    Msg::PlaySound(sound);
+    GameCenter::Later(0.5f, [this, tool] {
+        DiceGame* g = GameCenter::_Game;
+        if (!g) return;
+        if (tool > 0)
+            g->SetTool(tool);
+        else
+            g->SetNull();
+        main_.Reftesh();
+    });
+}
+
+void DiceFactory::FreeShuffle() { ThrowAway("刷新", 0); }
+
+void DiceFactory::SetTool(int32_t tool) { ThrowAway("骰子-刷新", tool); }
+
+}  // namespace Dice

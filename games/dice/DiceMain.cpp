@@ -1,0 +1,118 @@
+#include "games/dice/DiceMain.h"
+
+#include "engine/Log.h"
+#include "framework/bus/Msg.h"
+#include "games/dice/DiceCur.h"
+#include "games/dice/DiceDataMgr.h"
+#include "games/dice/DiceDragDrop.h"
+#include "games/dice/DiceDragMgr.h"
+#include "games/dice/DiceEffect.h"
+#include "games/dice/DiceFactory.h"
+#include "games/dice/DiceMgr.h"
+#include "games/dice/DiceStore.h"
+#include "games/dice/DiceUI.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/GlobalData.h"
+#include "games/dice/StaticTool.h"
+#include "games/dice/model/DiceGame.h"
+#include "gui/GButton.h"
+#include "gui/GComponent.h"
+
+namespace Dice {
+
+DiceMain::DiceMain(DiceMgr& mgr) : mgr_(mgr) {}
+
+DiceMain::~DiceMain() {
+    DiceDragMgr::inst().Cancel();
+    DiceDataMgr::_Root = nullptr;
+}
+
+bool DiceMain::OnOpen() {
+    auto wnd = _Wnd();
+    // A new component: the old views and pending steps belong to the old one.
+    GameCenter::Abort();
+    ++DiceDataMgr::_Generation;
+    _DragDrop = std::make_unique<DiceDragDrop>(*this, wnd);
+    _Factory = std::make_unique<DiceFactory>(*this, wnd);
+    _DiceUI = std::make_unique<DiceUI>(wnd);
+    if (auto p = wnd->GetChild("_Pause")) p->onClick().Add([] { Msg::Send(MsgID::Pause); });
+    // Merged dice fly into the collect bar.
+    if (auto c = wnd->GetChild("_Collect"))
+        if (auto col = c->asCom()) {
+            auto at = [&](const char* n, Vector2& out) {
+                if (auto o = col->GetChild(n)) {
+                    auto g = o->LocalToGlobal({o->width() / 2, o->height() / 2});
+                    out = {g.x, g.y};
+                }
+            };
+            at("_Blank1", DiceEffect::_Target1);
+            at("_Blank2", DiceEffect::_Target2);
+        }
+    return UIBase::OnOpen();
+}
+
+void DiceMain::ChangeLge() {
+    if (_DiceUI) _DiceUI->ChangeLge();
+}
+
+bool DiceMain::OnShow() {
+    LoadHistory();
+    Start();
+    return UIBase::OnShow();
+}
+
+void DiceMain::LoadHistory() {
+    DiceGame* game = GameCenter::_Game;
+    if (!game) return;
+    const std::string text = DiceStore::LoadBoard();
+    auto result = game->LoadHistory(text, StaticTool::_IsGuideA(), GameCenter::Now());
+    if (result == DiceHistory::LoadResult::NewGame) {
+        if (!text.empty()) engine::Log::Warning("Dice: the saved board was not restored; a new game starts");
+        DiceStore::SaveBoard(DiceHistory::Clear());
+        GameCenter::ScoreChanged(false);
+    }
+    GameCenter::SyncViews();
+}
+
+void DiceMain::Start() {
+    GlobalData::_Start = true;
+    GlobalData::GameStatus = GAME_STATUS::NONE;
+    // Resumes this game only: a broadcast would wake a game the player has left.
+    mgr_.Play(nullptr);
+    if (!StaticTool::_IsGuideA()) Msg::Send(MsgID::DiceStartEffectWnd);
+    if (_Factory) _Factory->_CurMgr->SetData(true);
+    GuideACheck();
+    if (_DiceUI) _DiceUI->Reset();
+}
+
+void DiceMain::Reftesh() {
+    if (_Factory) _Factory->_CurMgr->Tween();
+    GuideACheck();
+}
+
+void DiceMain::GuideACheck() {
+    // The first tutorial hands out three pieces; the fourth ends it.
+    DiceGame* game = GameCenter::_Game;
+    if (game && StaticTool::_IsGuideA() && game->_Factory._Index > 3) StaticTool::_IsGuideA(false);
+}
+
+void DiceMain::SetTheme(bool IsOpen) {
+    if (_Exist()) {
+        if (_Factory) _Factory->_CurMgr->SetData(!DiceDragMgr::inst().dragging());
+        DiceGame* game = GameCenter::_Game;
+        if (game) {
+            // Every die shows its face again, which stamps its time anew.
+            const float now = GameCenter::Now();
+            for (const BoardDie& d : game->_Board.Dice()) game->_Board.SetValue(d._Key, d._ID, d._SUPER_TYPE, now);
+            GameCenter::SyncViews();
+        }
+    }
+    UIBase::SetTheme(IsOpen);
+}
+
+bool DiceMain::OnUpdate(int32_t tick) {
+    if (_DragDrop && _Exist()) _DragDrop->OnUpdate();
+    return UIBase::OnUpdate(tick);
+}
+
+}  // namespace Dice

@@ -1,0 +1,120 @@
+#include "games/dice/DiceMgr.h"
+
+#include "framework/bus/IMsg.h"
+#include "framework/bus/Msg.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/pools/PoolsMgr.h"
+#include "games/dice/DiceBoomEffectLight.h"
+#include "games/dice/DiceDragDrop.h"
+#include "games/dice/DiceEffect.h"
+#include "games/dice/DiceFactory.h"
+#include "games/dice/DiceMain.h"
+#include "games/dice/DiceStore.h"
+#include "games/dice/DiceUI.h"
+#include "games/dice/FlareColor.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/GlobalData.h"
+#include "games/dice/UIDice.h"
+#include "games/dice/UIDiceInfo.h"
+#include "games/dice/UIShuffle.h"
+#include "gui/GComponent.h"
+
+namespace Dice {
+
+DiceMgr::DiceMgr() { RegisterPools(); }
+
+DiceMgr::~DiceMgr() {
+    _Main.reset();
+    if (GameCenter::_Game == &_Game) {
+        GameCenter::Abort();
+        GameCenter::_Game = nullptr;
+    }
+    GlobalData::ResetLocks();
+}
+
+void DiceMgr::RegisterPools() {
+    PoolsMgr::RegisterCreator(PoolType::UIDice, [] { return static_cast<IPool*>(new UIDice()); });
+    PoolsMgr::RegisterCreator(PoolType::DiceEffect, [] { return static_cast<IPool*>(new DiceEffect()); });
+    PoolsMgr::RegisterCreator(PoolType::DiceBoomEffectLight, [] { return static_cast<IPool*>(new DiceBoomEffectLight()); });
+    PoolsMgr::RegisterCreator(PoolType::FlareColor, [] { return static_cast<IPool*>(new FlareColor()); });
+    PoolsMgr::RegisterCreator(PoolType::UIDiceInfo, [] { return static_cast<IPool*>(new UIDiceInfo()); });
+    PoolsMgr::RegisterCreator(PoolType::UIShuffle, [] { return static_cast<IPool*>(new UIShuffle()); });
+}
+
+void DiceMgr::InitMgr() {
+    GameCenter::_Game = &_Game;
+    InitSubMgr();
+    GameCoreBase::InitMgr();
+}
+
+void DiceMgr::InitSubMgr() {
+    auto window = [this]() -> DiceMain* { return _Main && _Main->_Exist() ? _Main.get() : nullptr; };
+    Bind(MsgID::OpenDiceWnd, [this](IMsg* m) -> IMsgRst* { return Start(m); });
+    Bind(MsgID::DiceFreeShuffle, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window(); w && w->_Factory) w->_Factory->FreeShuffle();
+        return nullptr;
+    });
+    Bind(MsgID::DiceRestart, [this, window](IMsg* m) -> IMsgRst* {
+        if (auto* w = window()) w->Start();
+        return Restart(m);
+    });
+    // The daily puzzles come with their own windows; until then the message reaches no board.
+    Bind(MsgID::DiceDaily, [](IMsg*) -> IMsgRst* { return nullptr; });
+    Bind(MsgID::DiceRefresh, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window()) w->Reftesh();
+        return nullptr;
+    });
+    Bind(MsgID::DiceRefreshScore, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window(); w && w->_DiceUI) w->_DiceUI->Refresh();
+        return nullptr;
+    });
+    Bind(MsgID::DiceRefreshSuper, [](IMsg*) -> IMsgRst* { return nullptr; });
+    Bind(MsgID::DiceDropError, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window(); w && w->_DragDrop) w->_DragDrop->DropError();
+        return nullptr;
+    });
+    Bind(MsgID::DiceClose, [this, window](IMsg* m) -> IMsgRst* {
+        if (auto* w = window()) w->_Wnd()->SetVisible(false);
+        Msg::Send(MsgID::OpenMain);
+        Over(m);
+        return nullptr;
+    });
+    Bind(MsgID::DiceMax, [this](IMsg*) -> IMsgRst* {
+        if (!loaded_) {
+            DiceStore::LoadInts(_Game);
+            loaded_ = true;
+        }
+        return MsgRstInt::Get(_Game._Data._HigthScore);
+    });
+    Bind(MsgID::SelectedDiceTool, [window](IMsg* m) -> IMsgRst* {
+        auto* tool = dynamic_cast<MsgInt*>(m);
+        if (auto* w = window(); w && w->_Factory && tool) w->_Factory->SetTool(tool->_Value);
+        return nullptr;
+    });
+    // The main window opening means the player has left the game: a later
+    // broadcast pause or play must not wake this one.
+    Bind(MsgID::OpenMain, [this](IMsg*) -> IMsgRst* {
+        if (status == GameCoreStatus::PLAYER || status == GameCoreStatus::STOP) _Status(GameCoreStatus::NONE);
+        return MsgRstInt::One();
+    });
+}
+
+IMsgRst* DiceMgr::Start(IMsg* msg) {
+    if (!loaded_) {
+        DiceStore::LoadInts(_Game);
+        loaded_ = true;
+    }
+    GameCenter::_Game = &_Game;
+    if (!_Main) _Main = std::make_unique<DiceMain>(*this);
+    _Main->Open();
+    GameCoreBase::Start(msg);
+    return nullptr;
+}
+
+IMsgRst* DiceMgr::_UpdateTheme(IMsg* arg) {
+    if (_Main && _Main->_Exist()) _Main->SetTheme(false);
+    return GameCoreBase::_UpdateTheme(arg);
+}
+
+}  // namespace Dice

@@ -1,0 +1,185 @@
+#include "games/dice/UIDice.h"
+
+#include "engine/Log.h"
+#include "framework/boot/AppParam.h"
+#include "framework/bus/Msg.h"
+#include "framework/pools/PoolsMgr.h"
+#include "games/dice/DiceBoomEffectLight.h"
+#include "games/dice/DiceDataMgr.h"
+#include "games/dice/DiceEffect.h"
+#include "games/dice/DiceIcon.h"
+#include "games/dice/FlareColor.h"
+#include "gui/Controller.h"
+#include "gui/GButton.h"
+#include "gui/GComponent.h"
+#include "gui/GRoot.h"
+#include "gui/GTween.h"
+#include "gui/GTweener.h"
+#include "gui/Transition.h"
+#include "gui/UIPackage.h"
+
+#if __has_include("framework/effects/Victory_Left.h") && __has_include("framework/effects/Victory_Right.h")
+#include "framework/effects/Victory_Left.h"
+#include "framework/effects/Victory_Right.h"
+#define DICE_HAS_VICTORY 1
+#endif
+
+UIDice::UIDice() { Build(); }
+
+void UIDice::Build() {
+    if (_Com) _Com->Dispose();
+    gen_ = Dice::DiceDataMgr::_Generation;
+    auto o = gui::UIPackage::CreateObject("Game", "UIDice");
+    _Com = o ? o->asCom() : nullptr;
+    if (!_Com) {
+        engine::Log::Error("UIDice: component \"UIDice\" of package \"Game\" is missing");
+        _Com = std::make_shared<gui::GComponent>();
+    }
+    if (auto up = _Com->GetChild("_Up")) {
+        _RightUp = up->asButton();
+        if (auto c = up->asCom()) _Control = c->GetController("status");
+    }
+    if (auto m = _Com->GetChild("_Mask")) {
+        _Mask = m->asCom();
+        if (_Mask) _MaskTran = _Mask->GetTransition("t0");
+    }
+    _MergeTran = _Com->GetTransition("tran");
+    _ShakeTran = _Com->GetTransition("shake");
+}
+
+UIDice::~UIDice() {
+    if (_Com) _Com->Dispose();
+}
+
+UIDice* UIDice::Get() {
+    auto* d = static_cast<UIDice*>(PoolsMgr::Get(PoolType::UIDice));
+    if (!d) return nullptr;
+    if (d->gen_ != Dice::DiceDataMgr::_Generation) d->Build();
+    d->lease_ = d->PoolLease();
+    return d;
+}
+
+Vector2 UIDice::_Pos() const {
+    if (!_Com) return {};
+    auto p = _Com->LocalToGlobal({_Com->width() / 2, _Com->height() / 2});
+    return {p.x, p.y};
+}
+
+Vector2 UIDice::_Top() const {
+    auto p = _Pos();
+    return {p.x, p.y - (_Com ? _Com->height() / 2 : 0)};
+}
+
+void UIDice::SetValue(int32_t key, int32_t value, Dice::SUPER_DICE mark, float dropTime) {
+    _ID = value;
+    _SUPER_TYPE = mark;
+    _Key = key;
+    _X = key / 100;
+    _Y = key % 100;
+    _Match = false;
+    _DropTime = dropTime;
+    _RemoveKey = false;
+    if (_Control) _Control->SetSelectedIndex(static_cast<int>(mark));
+    gui::GTween::Kill(_Com);
+    _Com->SetAlpha(1);
+    _Com->SetScale(1, 1);
+    _Com->SetRotation(0);
+    _Com->SetVisible(true);
+    Vector2 p = Dice::DiceDataMgr::GetLocalPos(key);
+    _Com->SetXY(p.x, p.y);
+    Dice::DiceIcon::SetDiceIcon(_Com, value);
+    SetMask(false);
+}
+
+void UIDice::SetMask(bool on) {
+    if (!_Mask) return;
+    _Mask->SetVisible(on);
+    if (on && _MaskTran) _MaskTran->Play();
+}
+
+void UIDice::SetChildIndex(const std::shared_ptr<gui::GComponent>& parent) {
+    if (parent) parent->AddChild(_Com);
+}
+
+void UIDice::Merge(Vector2 target) {
+    _RemoveKey = true;
+    SetMask(false);
+    auto com = _Com;
+    const uint32_t lease = lease_;
+    com->TweenFade(0, 0.5f);
+    com->TweenMove({target.x, target.y}, 0.5f)->SetEase(gui::EaseType::QuadIn)->OnComplete([this, lease] {
+        if (PoolLease() == lease && !reseted_) BackToPool();
+    });
+}
+
+void UIDice::MergePlay(int32_t value, float delay) {
+    const uint32_t lease = lease_;
+    gui::GTween::DelayedCall(delay)->OnComplete([this, lease, value] {
+        if (PoolLease() != lease || reseted_) return;
+        if (_MergeTran) _MergeTran->Play();
+        Vector2 p = _Pos();
+        DiceEffect::Get(p.x, p.y, value, 1);
+    });
+}
+
+void UIDice::MaxEffect() {
+    _RemoveKey = true;
+    Vector2 p = _Pos();
+    _Com->SetVisible(false);
+    Msg::PlaySound("骰子-宝石合成炸");
+    DiceBoomEffectLight::Get(p.x, p.y);
+    const uint32_t lease = lease_;
+    // The fireworks come once the dust has settled.
+    gui::GTween::DelayedCall(3.0f)->OnComplete([this, lease] {
+        if (PoolLease() != lease || reseted_) return;
+        Msg::PlaySound("骰子-宝石合成烟花");
+#ifdef DICE_HAS_VICTORY
+        float w = gui::GRoot::inst() ? gui::GRoot::inst()->width() : 720.0f;
+        Victory_Left::Get(Vector2{0, -500}, 1, 1);
+        Victory_Right::Get(Vector2{w, -500}, 1, 1);
+#endif
+        BackToPool();
+    });
+}
+
+void UIDice::MaxBoom(const std::function<void()>& done) {
+    _RemoveKey = true;
+    SetMask(false);
+    const uint32_t lease = lease_;
+    auto finish = [this, lease, done] {
+        if (PoolLease() != lease || reseted_) return;
+        Vector2 p = _Pos();
+        if (_ID >= 1 && _ID <= 7) FlareColor::Get(p.x, -p.y, _ID);
+        BackToPool();
+        if (done) done();
+    };
+    if (_ShakeTran)
+        _ShakeTran->Play(finish);
+    else
+        finish();
+}
+
+void UIDice::BackToPool() { PoolsMgr::Reset(this, lease_); }
+
+void UIDice::Reset() {
+    if (_Com) {
+        gui::GTween::Kill(_Com);
+        if (_MergeTran) _MergeTran->Stop(true, false);
+        if (_ShakeTran) _ShakeTran->Stop(true, false);
+        _Com->SetVisible(false);
+        _Com->SetRotation(0);
+        _Com->SetAlpha(1);
+        _Com->SetScale(1, 1);
+    }
+    SetMask(false);
+    _Match = false;
+    _ID = -1;
+    _RemoveKey = true;
+    _DropTime = 0;
+    _X = _Y = 0;
+    _Key = -1;
+}
+
+void UIDice::Dispose() {
+    if (_Com) _Com->Dispose();
+}
