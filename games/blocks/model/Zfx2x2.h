@@ -1,0 +1,13 @@
+#pragma once
+#include "games/blocks/model/ElsGroupBase.h"
+
+class Zfx2x2 final : public ElsGroupBase {
+public:
+    // Steps from the anchor, one list per rotation.
+    inline static const ElsRotations _allOffset = {
+        {{0, 0}, {0, 1}, {1, 0}, {0, -1}},
+    };
+
+    const ElsRotations& _AllOffset() const override { return _allOffset; }
+    int32_t _PoolType() const override { return 8; }
+};
