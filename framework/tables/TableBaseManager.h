@@ -47,6 +47,13 @@ public:
         return array ? &*array : nullptr;
     }
 
+    // Forgets the loaded rows; the next lookup reads the table again (tests
+    // that swap the resources folder).
+    void Unload() {
+        array.reset();
+        mKeyItemMap.clear();
+    }
+
     // Of two rows with the same key the later one wins.
     virtual void SetDataMap() {
         mKeyItemMap.clear();

@@ -99,6 +99,7 @@ TEST(BigData, BoxNumTextComesFromTheTableByIndex) {
     std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(root.string());
     engine::Log::SetConsoleEnabled(false);
+    BoxNumManager::instance().Unload();
 
     EXPECT_EQ(BigData(2048)._BoxNum(), "2K");
     EXPECT_EQ(BigData(3)._BoxNum(), "2");
@@ -107,5 +108,6 @@ TEST(BigData, BoxNumTextComesFromTheTableByIndex) {
 
     engine::Log::SetConsoleEnabled(true);
     engine::Resources::SetRoot(oldRoot);
+    BoxNumManager::instance().Unload();
     fs::remove_all(root);
 }
