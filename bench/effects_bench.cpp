@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "framework/bus/Msg.h"
+#include "framework/effects/CrashBox.h"
+#include "framework/effects/EffectTable.h"
+#include "framework/effects/Firework.h"
+#include "framework/pools/PoolsMgr.h"
+
+namespace {
+// The heaviest moment the games reach: ten cleared lines of block bursts,
+// fireworks and a nine-coin flight, all at once over the main window.
+void StartHeavyMoment() {
+    for (int line = 0; line < 10; ++line)
+        for (int cell = 0; cell < 10; ++cell) {
+            auto* burst = static_cast<CrashBox*>(PoolsMgr::Get(EffectTable::CrashTypeForColor((line + cell) % 8)));
+            if (burst) burst->SetValue({90.0f + cell * 60.0f, 300.0f + line * 60.0f});
+        }
+    if (auto* fw = static_cast<Firework*>(PoolsMgr::Get(PoolType::Firework))) fw->SetValue();
+    Msg::PlayLoopBeizer({360, 640}, {600, 80}, [] {}, nullptr, 1.6f, "");
+}
+
+engine::EngineConfig config() {
+    engine::EngineConfig c;
+    c.dataDir = (std::filesystem::temp_directory_path() / "pp-bench-fx").string();
+    c.assetsDir = PP_ASSETS_DIR;
+    c.seed = 1;
+    return c;
+}
+
+template <bool Draw>
+void HeavyFrames(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::HeadlessHost host(config(), app::Boot);
+    host.StepMs(3000);  // past the splash, main window up
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 40 == 0) StartHeavyMoment();  // keep the moment going
+        host.StepFrame(16);
+        if constexpr (Draw) host.engine().Draw();
+    }
+}
+}  // namespace
+
+// Particle and flight update within the full frame, without drawing.
+static void BM_HeavyEffectsFrame(benchmark::State& state) { HeavyFrames<false>(state); }
+BENCHMARK(BM_HeavyEffectsFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn by the software renderer at 720 x 1280.
+static void BM_HeavyEffectsFrameDrawn(benchmark::State& state) { HeavyFrames<true>(state); }
+BENCHMARK(BM_HeavyEffectsFrameDrawn)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
