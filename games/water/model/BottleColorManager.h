@@ -1,0 +1,9 @@
+#pragma once
+#include "games/water/model/BottleColor.h"
+#include "games/water/model/WaterTableManager.h"
+
+// The unit colours of "Color" by ID.
+class BottleColorManager : public WaterTableManager<BottleColorManager, BottleColor> {
+public:
+    std::string GetTableName() const override { return "Color"; }
+};
