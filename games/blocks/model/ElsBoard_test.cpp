@@ -283,8 +283,10 @@ TEST(ElsBoard, BrokenStoredBoardKeepsWhatIsReadable) {
         b.LoadData(c.text);
         EXPECT_EQ(b.CountFilled(), c.filled) << c.name;
         EXPECT_EQ(log.count, c.warnings) << c.name;
-        if (c.filled) EXPECT_EQ(b.At(3, 7)._Status, ElsStatus::FILL) << c.name;
-        if (c.filled) EXPECT_LT(b.At(3, 7)._Colored, 9) << c.name;
+        if (c.filled) {
+            EXPECT_EQ(b.At(3, 7)._Status, ElsStatus::FILL) << c.name;
+            EXPECT_LT(b.At(3, 7)._Colored, 9) << c.name;
+        }
     }
 }
 
