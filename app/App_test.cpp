@@ -59,3 +59,34 @@ TEST(App, DriverFindsObjectsByPathOfNames) {
     engine::Log::SetConsoleEnabled(true);
     fs::remove_all(dir);
 }
+
+// A player's first move: from the main window into the dice game, a piece
+// dragged onto the board lands and scores.
+TEST(App, DiceGameOpensFromTheMainWindowAndTakesADrop) {
+    fs::path dir = fs::temp_directory_path() / ("pp-dice-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::Log::SetConsoleEnabled(false);
+    {
+        app::AppDriver d(dir.string(), 7);
+        d.StepMs(3000);  // splash, then the main window
+        ASSERT_TRUE(d.Find("MainWnd/_Panel/0"));
+        ASSERT_TRUE(d.TapPath("MainWnd/_Panel/0"));
+        d.StepMs(1000);
+        auto desk = d.Find("DiceMain/_Desk");
+        ASSERT_TRUE(desk);
+        EXPECT_EQ(d.Text("DiceMain/_Best/title"), "0");
+        // The piece rides above the finger, so release below the target cell.
+        auto& h = d.host();
+        h.PointerDown(360, 1030);
+        h.StepFrame();
+        for (float y = 1000; y >= 700; y -= 50) {
+            h.PointerMove(360, y);
+            h.StepFrame();
+        }
+        h.PointerUp(360, 700);
+        d.StepMs(1500);
+        EXPECT_EQ(d.Text("DiceMain/_Best/title"), "1");
+    }
+    engine::Log::SetConsoleEnabled(true);
+    fs::remove_all(dir);
+}
