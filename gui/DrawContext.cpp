@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "gui/TextureCache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,15 +18,68 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* r) : renderer_(r) {
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    unitScale_ = sx == 1 && sy == 1;
 }
 
 DrawContext::~DrawContext() {
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const float dst[4], Color c) {
+    if (!software_ || !tex || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (s.w <= 0 || s.h <= 0) return true;
+    float x0 = m.a * dst[0] + m.tx, x1 = m.a * dst[2] + m.tx;
+    float y0 = m.d * dst[1] + m.ty, y1 = m.d * dst[3] + m.ty;
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (!unitScale_) {
+        SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyF(renderer_, tex, &s, &d);
+        ++drawCalls;
+        return true;
+    }
+    // Whole pixels as the renderer itself rounds a rectangle (each value
+    // truncated), so that what lands on screen does not move.
+    SDL_Rect d{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
+               std::max(static_cast<int>(y1 - y0), 1)};
+    if (d.w != s.w || d.h != s.h) {
+        if (SDL_Texture* st = TextureCache::inst().Stretched(tex, s, d.w, d.h)) {
+            tex = st;
+            s = {0, 0, d.w, d.h};
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+        }
+    }
+    // Opaque pixels at full alpha replace what is below: a plain copy
+    // (geometry, which may be rotated, keeps blending).
+    bool copy = c.a == 255 && TextureCache::IsOpaque(tex);
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, tex, &s, &d);
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ++drawCalls;
+    return true;
+}
+
 void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
     if (!renderer_ || c.a == 0) return;
+    if (software_ && tex) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        // Texture pixels truncated, as the renderer reads a textured rectangle.
+        float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+        SDL_Rect s{static_cast<int>(uv.x * fw), static_cast<int>(uv.y * fh), 0, 0};
+        s.w = static_cast<int>((uv.x + uv.w) * fw - static_cast<float>(s.x));
+        s.h = static_cast<int>((uv.y + uv.h) * fh - static_cast<float>(s.y));
+        const float dst[4] = {d.x, d.y, d.x + d.w, d.y + d.h};
+        if (Blit(tex, m, s, dst, c)) return;
+    }
     SDL_Vertex v[4] = {vert(m, d.x, d.y, uv.x, uv.y, c), vert(m, d.x + d.w, d.y, uv.x + uv.w, uv.y, c),
                        vert(m, d.x + d.w, d.y + d.h, uv.x + uv.w, uv.y + uv.h, c), vert(m, d.x, d.y + d.h, uv.x, uv.y + uv.h, c)};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -43,6 +98,20 @@ void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affi
     float ys[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
     float us[4] = {0, s[0] / texW, 1 - s[2] / texW, 1};
     float vs[4] = {0, s[1] / texH, 1 - s[3] / texH, 1};
+    if (software_ && tex && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        // Border pixels of the raster, which may be larger than texW x texH.
+        float kx = static_cast<float>(tw) / texW, ky = static_cast<float>(th) / texH;
+        int px[4] = {0, static_cast<int>(std::lround(s[0] * kx)), tw - static_cast<int>(std::lround(s[2] * kx)), tw};
+        int py[4] = {0, static_cast<int>(std::lround(s[1] * ky)), th - static_cast<int>(std::lround(s[3] * ky)), th};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const float dst[4] = {xs[i], ys[j], xs[i + 1], ys[j + 1]};
+                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c);
+            }
+        return;
+    }
     SDL_Vertex v[16];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) v[j * 4 + i] = vert(m, xs[i], ys[j], us[i], vs[j], c);

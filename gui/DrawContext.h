@@ -5,13 +5,16 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace gui {
 
 enum class FillMethod : int { None = 0, Horizontal = 1, Vertical = 2, Radial90 = 3, Radial180 = 4, Radial360 = 5 };
 
 // Draws in design pixels through SDL_RenderGeometry, so that rotation, scale,
-// tint and fills look the same on both hosts. Clip rectangles nest.
+// tint and fills look the same on both hosts. Clip rectangles nest. On the
+// software renderer, upright textured rectangles are blitted instead: its
+// triangle path goes through scratch surfaces and is many times slower.
 class DrawContext {
 public:
     explicit DrawContext(SDL_Renderer* r);
@@ -40,7 +43,13 @@ public:
 
 private:
     void ApplyClip();
+    // Copies the texture pixels src onto the local rectangle dst (x0, y0,
+    // x1, y1); false when m is not an upright scale and translation or the
+    // renderer is not the software one (the caller draws geometry then).
+    bool Blit(SDL_Texture* tex, const Affine& m, SDL_Rect src, const float dst[4], Color c);
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    bool unitScale_ = false;
     std::vector<Rect> clips_;
 };
 

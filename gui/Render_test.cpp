@@ -1,7 +1,10 @@
 #include <SDL.h>
 
+#include <vector>
+
 #include "gui/GButton.h"
 #include "gui/GuiTestHost.h"
+#include "gui/TextureCache.h"
 #include "gui/Transition.h"
 #include "gui/UIPackage.h"
 
@@ -37,6 +40,33 @@ TEST_F(GuiTest, SamplePackageRenders) {
     SDL_Color panel = pixel(s, 360, 470);
     EXPECT_GT(panel.r, 200);
     EXPECT_GT(panel.g, 200);
+}
+
+// Stretched images are kept from the second frame on; what they draw must
+// not differ from the stretch made while drawing, nor outlive their source.
+TEST_F(GuiTest, RepeatedFramesDrawTheSamePixels) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto main = UIPackage::CreateObject("Sample", "Main");
+    ASSERT_NE(main, nullptr);
+    root->AddChild(main);
+    Frames(2);
+    SDL_Surface* s = host->surface();
+    auto draw = [&] {
+        host->engine().Draw();
+        SDL_RenderFlush(TextureCache::inst().renderer());
+        return std::vector<uint32_t>(static_cast<uint32_t*>(s->pixels), static_cast<uint32_t*>(s->pixels) + s->h * (s->pitch / 4));
+    };
+    auto first = draw();
+    auto second = draw();
+    auto third = draw();
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(first == third);
+    // A cleared cache loads its images again; the pixels stay the same.
+    TextureCache::inst().Clear();
+    auto reloaded = draw();
+    draw();
+    EXPECT_TRUE(first == reloaded);
+    EXPECT_TRUE(first == draw());
 }
 
 }  // namespace gui

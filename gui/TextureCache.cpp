@@ -3,9 +3,30 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <limits>
+
 #include "engine/Log.h"
 
 namespace gui {
+
+namespace {
+// Texture user data marks this cache's textures (a reused pointer of someone
+// else's texture carries none) and whether they are fully opaque.
+char kOwned = 0, kOwnedOpaque = 0;
+// Stretched copies are capped (about 24 MB) and go when unused for a second.
+constexpr int64_t kStretchBudget = 6 << 20;
+constexpr int64_t kStretchIdleFrames = 60;
+
+bool opaqueSurface(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+}  // namespace
 
 TextureCache& TextureCache::inst() {
     static TextureCache c;
@@ -98,21 +119,100 @@ const TextureInfo* TextureCache::Put(const std::string& key, SDL_Surface* s) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info{t, s->w, s->h, frame_};
+    bool opaque = t && opaqueSurface(s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureUserData(t, opaque ? &kOwnedOpaque : &kOwned);
     auto& slot = entries_[key];
-    if (slot.tex) SDL_DestroyTexture(slot.tex);
+    if (slot.tex) Destroy(slot.tex);
     slot = info;
     return &slot;
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* tex) { return tex && SDL_GetTextureUserData(tex) == &kOwnedOpaque; }
+
+SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h) {
+    if (!renderer_ || !src || w <= 0 || h <= 0) return nullptr;
+    void* mark = SDL_GetTextureUserData(src);
+    if (mark != &kOwned && mark != &kOwnedOpaque) return nullptr;
+    auto [it, added] = stretched_.try_emplace(StretchKey{src, s.x, s.y, s.w, s.h, w, h});
+    StretchEntry& e = it->second;
+    int64_t last = e.lastUsed;
+    e.lastUsed = frame_;
+    if (e.tex) return e.tex;
+    // A size that changes every frame (a tween) is not worth keeping.
+    if (added || last < frame_ - 1) return nullptr;
+    int64_t px = static_cast<int64_t>(w) * h;
+    if (stretchedPixels_ + px > kStretchBudget) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    // The same linear stretch the renderer makes on the way to the screen,
+    // done once: plain copy, tint and alpha applied when it is drawn.
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(src, &mode);
+    SDL_GetTextureColorMod(src, &r, &g, &b);
+    SDL_GetTextureAlphaMod(src, &a);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0 && SDL_RenderCopy(renderer_, src, &s, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(src, mode);
+    SDL_SetTextureColorMod(src, r, g, b);
+    SDL_SetTextureAlphaMod(src, a);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureUserData(t, mark);
+    e.tex = t;
+    stretchedPixels_ += px;
+    return t;
+}
+
+void TextureCache::BeginFrame() {
+    ++frame_;
+    if (frame_ % kStretchIdleFrames == 0) DropStretched(false);
+}
+
+void TextureCache::DropStretched(bool all) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (all || frame_ - it->second.lastUsed > kStretchIdleFrames) {
+            if (it->second.tex) {
+                stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
+                SDL_DestroyTexture(it->second.tex);
+            }
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::Destroy(SDL_Texture* t) {
+    // Stretched copies of t go with it, before its pointer can be reused.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (auto it = stretched_.lower_bound(StretchKey{t, kMin, kMin, kMin, kMin, kMin, kMin});
+         it != stretched_.end() && it->first.src == t;) {
+        if (it->second.tex) {
+            stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
+            SDL_DestroyTexture(it->second.tex);
+        }
+        it = stretched_.erase(it);
+    }
+    SDL_DestroyTexture(t);
 }
 
 void TextureCache::Trim() {
     // Text runs not drawn for ~10 s at 60 fps go; images stay until Clear.
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.rfind("txt:", 0) == 0 && frame_ - it->second.lastUsed > 600) {
-            SDL_DestroyTexture(it->second.tex);
+            Destroy(it->second.tex);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -121,6 +221,7 @@ void TextureCache::Trim() {
 }
 
 void TextureCache::Clear() {
+    DropStretched(true);
     for (auto& [k, v] : entries_)
         if (v.tex) SDL_DestroyTexture(v.tex);
     entries_.clear();

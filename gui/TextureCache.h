@@ -1,4 +1,5 @@
 #pragma once
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace gui {
 
@@ -36,7 +38,14 @@ public:
     // Takes the surface (frees it) and keeps its texture under key.
     const TextureInfo* Put(const std::string& key, SDL_Surface* surface);
 
-    void BeginFrame() { ++frame_; }
+    // Whether tex is one of this cache's textures and every pixel of it is opaque.
+    static bool IsOpaque(SDL_Texture* tex);
+    // The region s of one of this cache's textures stretched (linear) to
+    // w x h, once the same stretch is asked for again: the software renderer
+    // would otherwise stretch it anew every frame. Null: stretch it yourself.
+    SDL_Texture* Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h);
+
+    void BeginFrame();
     // Drops text textures unused for a while.
     void Trim();
     void Clear();
@@ -46,9 +55,22 @@ public:
     int loads() const { return loads_; }
 
 private:
+    struct StretchKey {
+        SDL_Texture* src;
+        int x, y, w, h, dw, dh;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct StretchEntry {
+        SDL_Texture* tex = nullptr;  // null until asked for twice
+        int64_t lastUsed = 0;
+    };
     SDL_Surface* LoadSurface(const std::string& file, int w, int h);
+    void Destroy(SDL_Texture* t);
+    void DropStretched(bool all);
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, TextureInfo> entries_;
+    std::map<StretchKey, StretchEntry> stretched_;
+    int64_t stretchedPixels_ = 0;
     std::map<std::string, Vec2> natural_;
     std::map<std::string, bool> failed_;
     int64_t frame_ = 0;
