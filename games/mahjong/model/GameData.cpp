@@ -10,13 +10,15 @@ namespace Mahjong {
 GameData::GameData() = default;
 
 bool GameData::SetValue(std::string text) {
-    bool ok = StaticTool::UnEncrypt(text);
+    const bool ok0 = StaticTool::UnEncrypt(text);
     _Number = 0;
     _Recycles.clear();
     _gone.fill(0);
     _dealtFar.clear();
     for (auto& [key, row] : _Data) row.clear();
     _cells.fill(0);
+    if (!ok0) return false;
+    bool ok = true;
 
     std::vector<std::string_view> entries;
     std::string_view rest = text;
