@@ -5,10 +5,31 @@
 
 namespace {
 
-uint32_t Pack(const Bottle& b) {
-    uint32_t v = 0;
-    for (int32_t u : b._Waters) v = v * 32 + static_cast<uint32_t>(u & 31);
-    return v;
+uint64_t Mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// A bottle's share of the board key. The key is the sum of the shares, so it
+// ignores bottle order and follows a pour in O(1). A 64-bit clash can only
+// hide a sort, never invent one: every sort found is replayed by the caller.
+uint64_t Share(const Bottle& b) {
+    uint64_t v = 0;
+    for (int32_t u : b._Waters) v = v * 32 + static_cast<uint64_t>(u & 31);
+    return Mix(v);
+}
+
+struct Top {
+    int32_t colour = 0, layer = 0, run = 0, empty = 0;
+};
+
+Top TopOf(const Bottle& b) {
+    Top t;
+    t.colour = b.GetTopColor(t.layer, t.run);
+    t.empty = b.EmptyNum();
+    return t;
 }
 
 struct Search {
@@ -17,48 +38,34 @@ struct Search {
     bool stopped = false;
     std::unordered_set<uint64_t> seen;
     std::vector<std::pair<int32_t, int32_t>> path;
-    std::vector<uint32_t> scratch;
 
-    // The board's key regardless of bottle order (a 64-bit hash: a clash can
-    // only hide a sort, never invent one, and every sort found is replayed).
-    uint64_t Key(const std::vector<Bottle>& bottles) {
-        scratch.clear();
-        for (const Bottle& b : bottles) scratch.push_back(Pack(b));
-        std::sort(scratch.begin(), scratch.end());
-        uint64_t h = 1469598103934665603ull;
-        for (uint32_t v : scratch) {
-            h ^= v;
-            h *= 1099511628211ull;
-            h ^= h >> 29;
-        }
-        return h;
-    }
-
-    bool Run(std::vector<Bottle>& bottles) {
+    bool Run(std::vector<Bottle>& bottles, uint64_t key) {
         if (std::all_of(bottles.begin(), bottles.end(), [](const Bottle& b) { return b.IsOver(); })) return true;
         if (++nodes > limit) {
             stopped = true;
             return false;
         }
         const int32_t n = static_cast<int32_t>(bottles.size());
+        std::vector<Top> tops(bottles.size());
+        for (int32_t i = 0; i < n; ++i) tops[i] = TopOf(bottles[i]);
         for (int pass = 0; pass < 2; ++pass) {
             const bool toEmpty = pass == 1;
             for (int32_t i = 0; i < n; ++i) {
-                const Bottle& s = bottles[i];
-                int32_t layer = 0, run = 0;
-                if (s.GetTopColor(layer, run) == 0 || s.IsOver()) continue;
+                const Top& s = tops[i];
+                if (s.colour == 0 || bottles[i].IsOver()) continue;
                 // Emptying a one-colour bottle into an empty one changes nothing.
-                if (toEmpty && layer + run == Bottle::kUnits) continue;
+                if (toEmpty && s.layer + s.run == Bottle::kUnits) continue;
                 for (int32_t j = 0; j < n; ++j) {
                     if (j == i) continue;
-                    const bool empty = bottles[j]._Waters[Bottle::kUnits - 1] == 0;
-                    if (empty != toEmpty) continue;
-                    if (s.PourAmount(bottles[j]) == 0) continue;
+                    const Top& t = tops[j];
+                    const bool empty = t.colour == 0;
+                    if (empty != toEmpty || t.empty == 0 || (!empty && t.colour != s.colour)) continue;
                     const Bottle oldS = bottles[i], oldT = bottles[j];
                     bottles[i].PourTo(bottles[j]);
-                    if (seen.insert(Key(bottles)).second) {
+                    const uint64_t next = key - Share(oldS) - Share(oldT) + Share(bottles[i]) + Share(bottles[j]);
+                    if (seen.insert(next).second) {
                         path.emplace_back(i, j);
-                        if (Run(bottles)) return true;
+                        if (Run(bottles, next)) return true;
                         path.pop_back();
                     }
                     bottles[i] = oldS;
@@ -79,9 +86,11 @@ WaterSolver::Result WaterSolver::Solve(const BottleGroup& board, int64_t nodeLim
     Search s;
     s.limit = nodeLimit;
     std::vector<Bottle> bottles = board._Bottles;
-    s.seen.insert(s.Key(bottles));
+    uint64_t key = 0;
+    for (const Bottle& b : bottles) key += Share(b);
+    s.seen.insert(key);
     Result r;
-    r.solved = s.Run(bottles);
+    r.solved = s.Run(bottles, key);
     r.exhausted = !r.solved && !s.stopped;
     r.nodes = s.nodes;
     if (r.solved) r.moves = std::move(s.path);
