@@ -59,10 +59,37 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     }
     // Opaque pixels at full alpha replace what is below: a plain copy
     // (geometry, which may be rotated, keeps blending).
-    bool copy = c.a == 255 && TextureCache::IsOpaque(tex);
-    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, tex, &s, &d);
-    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const TextureCache::Area* area = c.a == 255 ? TextureCache::inst().OpaqueArea(tex) : nullptr;
+    int tw = 0, th = 0;
+    if (area && area->w > 0) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (area && area->w == tw && area->h == th && tw > 0) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, tex, &s, &d);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else if (area && area->w > 0 && d.w == s.w && d.h == s.h) {
+        // Unscaled: the opaque middle is copied, only the rim around it blended.
+        int l = std::max(s.x, area->x), t = std::max(s.y, area->y);
+        int r = std::min(s.x + s.w, area->x + area->w), b = std::min(s.y + s.h, area->y + area->h);
+        if ((r - l) * (b - t) < 4096 || r <= l || b <= t) {
+            SDL_RenderCopy(renderer_, tex, &s, &d);
+        } else {
+            auto part = [&](int x0, int y0, int x1, int y1) {
+                if (x1 <= x0 || y1 <= y0) return;
+                SDL_Rect ps{x0, y0, x1 - x0, y1 - y0};
+                SDL_Rect pd{d.x + x0 - s.x, d.y + y0 - s.y, ps.w, ps.h};
+                SDL_RenderCopy(renderer_, tex, &ps, &pd);
+            };
+            part(s.x, s.y, s.x + s.w, t);
+            part(s.x, b, s.x + s.w, s.y + s.h);
+            part(s.x, t, l, b);
+            part(r, t, s.x + s.w, b);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            part(l, t, r, b);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    } else {
+        SDL_RenderCopy(renderer_, tex, &s, &d);
+    }
     ++drawCalls;
     return true;
 }

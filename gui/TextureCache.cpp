@@ -3,28 +3,62 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/Log.h"
 
 namespace gui {
 
 namespace {
-// Texture user data marks this cache's textures (a reused pointer of someone
-// else's texture carries none) and whether they are fully opaque.
-char kOwned = 0, kOwnedOpaque = 0;
 // Stretched copies are capped (about 24 MB) and go when unused for a second.
 constexpr int64_t kStretchBudget = 6 << 20;
 constexpr int64_t kStretchIdleFrames = 60;
 
-bool opaqueSurface(SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 255) return false;
+// A large rectangle of fully opaque ARGB8888 pixels (empty when there is
+// none): the widest run through the middle column, over the rows that give
+// the largest area.
+TextureCache::Area opaqueArea(const void* pixels, int pitch, int w, int h) {
+    if (w <= 0 || h <= 0) return {};
+    std::vector<int> left(static_cast<size_t>(h)), right(static_cast<size_t>(h));
+    int cx = w / 2;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + y * pitch);
+        int l = cx, r = cx;
+        if ((row[cx] >> 24) == 255) {
+            while (l > 0 && (row[l - 1] >> 24) == 255) --l;
+            r = cx + 1;
+            while (r < w && (row[r] >> 24) == 255) ++r;
+        }
+        left[static_cast<size_t>(y)] = l;
+        right[static_cast<size_t>(y)] = r;
     }
-    return true;
+    TextureCache::Area best;
+    int64_t bestArea = 0;
+    int step = std::max(1, h / 64);
+    for (int t = 0; t < h; t += step) {
+        int l = 0, r = w;
+        for (int b = t; b < h; ++b) {
+            l = std::max(l, left[static_cast<size_t>(b)]);
+            r = std::min(r, right[static_cast<size_t>(b)]);
+            if (r <= l) break;
+            int64_t area = static_cast<int64_t>(r - l) * (b - t + 1);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {l, t, r - l, b - t + 1};
+            }
+        }
+    }
+    return best;
+}
+
+TextureCache::Area opaqueArea(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return {};
+        return {0, 0, s->w, s->h};
+    }
+    return opaqueArea(s->pixels, s->pitch, s->w, s->h);
 }
 }  // namespace
 
@@ -119,24 +153,27 @@ const TextureInfo* TextureCache::Put(const std::string& key, SDL_Surface* s) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info{t, s->w, s->h, frame_};
-    bool opaque = t && opaqueSurface(s);
+    Area area = t ? opaqueArea(s) : Area{};
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_SetTextureUserData(t, opaque ? &kOwnedOpaque : &kOwned);
+    opaque_[t] = area;
     auto& slot = entries_[key];
     if (slot.tex) Destroy(slot.tex);
     slot = info;
     return &slot;
 }
 
-bool TextureCache::IsOpaque(SDL_Texture* tex) { return tex && SDL_GetTextureUserData(tex) == &kOwnedOpaque; }
+const TextureCache::Area* TextureCache::OpaqueArea(SDL_Texture* tex) const {
+    auto it = opaque_.find(tex);
+    return it == opaque_.end() ? nullptr : &it->second;
+}
 
 SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h) {
     if (!renderer_ || !src || w <= 0 || h <= 0) return nullptr;
-    void* mark = SDL_GetTextureUserData(src);
-    if (mark != &kOwned && mark != &kOwnedOpaque) return nullptr;
+    // Only textures of this cache: their pointers are live while listed.
+    if (!opaque_.count(src)) return nullptr;
     auto [it, added] = stretched_.try_emplace(StretchKey{src, s.x, s.y, s.w, s.h, w, h});
     StretchEntry& e = it->second;
     int64_t last = e.lastUsed;
@@ -160,6 +197,12 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     SDL_SetTextureAlphaMod(src, 255);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, t) == 0 && SDL_RenderCopy(renderer_, src, &s, nullptr) == 0;
+    Area area;
+    if (ok) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0)
+            area = opaqueArea(px.data(), w * 4, w, h);
+    }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(src, mode);
     SDL_SetTextureColorMod(src, r, g, b);
@@ -169,7 +212,7 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureUserData(t, mark);
+    opaque_[t] = area;
     e.tex = t;
     stretchedPixels_ += px;
     return t;
@@ -185,6 +228,7 @@ void TextureCache::DropStretched(bool all) {
         if (all || frame_ - it->second.lastUsed > kStretchIdleFrames) {
             if (it->second.tex) {
                 stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
+                opaque_.erase(it->second.tex);
                 SDL_DestroyTexture(it->second.tex);
             }
             it = stretched_.erase(it);
@@ -201,10 +245,12 @@ void TextureCache::Destroy(SDL_Texture* t) {
          it != stretched_.end() && it->first.src == t;) {
         if (it->second.tex) {
             stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
+            opaque_.erase(it->second.tex);
             SDL_DestroyTexture(it->second.tex);
         }
         it = stretched_.erase(it);
     }
+    opaque_.erase(t);
     SDL_DestroyTexture(t);
 }
 
@@ -224,6 +270,7 @@ void TextureCache::Clear() {
     DropStretched(true);
     for (auto& [k, v] : entries_)
         if (v.tex) SDL_DestroyTexture(v.tex);
+    opaque_.clear();
     entries_.clear();
     failed_.clear();
 }

@@ -38,8 +38,10 @@ public:
     // Takes the surface (frees it) and keeps its texture under key.
     const TextureInfo* Put(const std::string& key, SDL_Surface* surface);
 
-    // Whether tex is one of this cache's textures and every pixel of it is opaque.
-    static bool IsOpaque(SDL_Texture* tex);
+    // A rectangle of tex (texture pixels) where every pixel is opaque, when
+    // tex is one of this cache's textures; null otherwise, w or h 0 for none.
+    struct Area { int x = 0, y = 0, w = 0, h = 0; };
+    const Area* OpaqueArea(SDL_Texture* tex) const;
     // The region s of one of this cache's textures stretched (linear) to
     // w x h, once the same stretch is asked for again: the software renderer
     // would otherwise stretch it anew every frame. Null: stretch it yourself.
@@ -70,6 +72,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, TextureInfo> entries_;
     std::map<StretchKey, StretchEntry> stretched_;
+    std::map<SDL_Texture*, Area> opaque_;
     int64_t stretchedPixels_ = 0;
     std::map<std::string, Vec2> natural_;
     std::map<std::string, bool> failed_;
