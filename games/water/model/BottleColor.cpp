@@ -5,15 +5,15 @@
 #include "engine/Log.h"
 #include "games/water/model/WaterTable.h"
 
-const std::vector<WaterField<BottleColor>>& BottleColor::Fields() {
-    static const std::vector<WaterField<BottleColor>> f = {
-        WaterTable::Int<BottleColor>("ID", &BottleColor::ID),
-        WaterTable::Str<BottleColor>("Value", &BottleColor::Value),
+const std::vector<WaterSort::WaterField<BottleColor>>& BottleColor::Fields() {
+    static const std::vector<WaterSort::WaterField<BottleColor>> f = {
+        WaterSort::WaterTable::Int<BottleColor>("ID", &BottleColor::ID),
+        WaterSort::WaterTable::Str<BottleColor>("Value", &BottleColor::Value),
     };
     return f;
 }
 
-WaterColor BottleColor::GetColor() const {
+WaterSort::WaterColor BottleColor::GetColor() const {
     if (_LoadColor) return _Color;
     _LoadColor = true;
     if (ID == 0) {
@@ -25,7 +25,7 @@ WaterColor BottleColor::GetColor() const {
     return _Color;
 }
 
-bool BottleColor::ParseHtml(const std::string& text, WaterColor& out) {
+bool BottleColor::ParseHtml(const std::string& text, WaterSort::WaterColor& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     uint8_t ch[4] = {0, 0, 0, 255};
     for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {

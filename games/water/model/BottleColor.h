@@ -15,15 +15,15 @@ public:
     std::string Value;
 
     int32_t Key() const { return ID; }
-    static const std::vector<WaterField<BottleColor>>& Fields();
+    static const std::vector<WaterSort::WaterField<BottleColor>>& Fields();
 
     // Row 0 (the empty unit) is transparent whatever its Value; an unreadable
     // Value is logged and shows white. Kept after the first call.
-    WaterColor GetColor() const;
+    WaterSort::WaterColor GetColor() const;
     // "#RRGGBB" or "#RRGGBBAA"; false (out unchanged) on anything else.
-    static bool ParseHtml(const std::string& text, WaterColor& out);
+    static bool ParseHtml(const std::string& text, WaterSort::WaterColor& out);
 
 private:
     mutable bool _LoadColor = false;
-    mutable WaterColor _Color;
+    mutable WaterSort::WaterColor _Color;
 };

@@ -3,7 +3,7 @@
 #include "games/water/model/WaterTableManager.h"
 
 // The unit colours of "Color" by ID.
-class BottleColorManager : public WaterTableManager<BottleColorManager, BottleColor> {
+class BottleColorManager : public WaterSort::WaterTableManager<BottleColorManager, BottleColor> {
 public:
     std::string GetTableName() const override { return "Color"; }
 };

@@ -4,6 +4,8 @@
 
 #include "games/water/model/BottleGroup.h"
 
+namespace WaterSort {
+
 std::string LevelCheck::Check(const Levels& row, int64_t nodeLimit) {
     const std::string where = "level " + std::to_string(row.ID) + ": ";
     if (!row.Fault().empty()) return row.Fault();
@@ -36,3 +38,5 @@ std::string LevelCheck::Check(const Levels& row, int64_t nodeLimit) {
     if (!board.IsWin()) return where + "the solver's pours do not sort it";
     return {};
 }
+
+}  // namespace WaterSort

@@ -33,7 +33,7 @@ TEST_F(Shipped, EveryLevelIsWellFormedAndSortable) {
     std::set<int32_t> ids;
     for (const Levels& row : *rows) {
         EXPECT_TRUE(ids.insert(row.ID).second) << "row " << row.ID << " twice";
-        const std::string fault = LevelCheck::Check(row);
+        const std::string fault = WaterSort::LevelCheck::Check(row);
         EXPECT_TRUE(fault.empty()) << fault;
     }
     for (int32_t lv = 1; lv <= WaterSort::GameParams::_MaxLv; ++lv) EXPECT_TRUE(ids.count(lv)) << "no row " << lv;
@@ -84,7 +84,7 @@ TEST_F(Shipped, EveryColourRowIsThere) {
         const BottleColor* c = BottleColorManager::GetSingleData(id);
         ASSERT_NE(c, nullptr) << id;
         WaterSort::LogCapture log;
-        const WaterColor colour = c->GetColor();
+        const WaterSort::WaterColor colour = c->GetColor();
         EXPECT_TRUE(log.errors.empty()) << id;
         if (id == 0) {
             EXPECT_EQ(colour.a, 0);
@@ -132,7 +132,7 @@ TEST(LevelCheck, RejectsLevelsNoPlayerShouldGet) {
         row.Count = c.count;
         row.Desc = c.desc;
         row.Column = 3;
-        const std::string fault = LevelCheck::Check(row);
+        const std::string fault = WaterSort::LevelCheck::Check(row);
         EXPECT_NE(fault.find(c.why), std::string::npos) << c.desc << ": " << fault;
     }
 }
@@ -145,14 +145,14 @@ TEST(WaterSolver, FindsASortThatReplaysAndGivesUpAtItsLimit) {
     row.Column = 5;
     BottleGroup g;
     ASSERT_TRUE(g.SetData(row));
-    const WaterSolver::Result r = WaterSolver::Solve(g);
+    const WaterSort::WaterSolver::Result r = WaterSort::WaterSolver::Solve(g);
     ASSERT_TRUE(r.solved);
     for (auto [s, t] : r.moves) ASSERT_GT(g._Bottles[s].PourTo(g._Bottles[t]), 0);
     EXPECT_TRUE(g.IsWin());
 
     BottleGroup again;
     again.SetData(row);
-    const WaterSolver::Result cut = WaterSolver::Solve(again, 1);
+    const WaterSort::WaterSolver::Result cut = WaterSort::WaterSolver::Solve(again, 1);
     EXPECT_FALSE(cut.solved);
     EXPECT_FALSE(cut.exhausted);
 }

@@ -3,12 +3,12 @@
 #include "engine/Log.h"
 #include "games/water/model/WaterTable.h"
 
-const std::vector<WaterField<Levels>>& Levels::Fields() {
-    static const std::vector<WaterField<Levels>> f = {
-        WaterTable::Int<Levels>("ID", &Levels::ID),
-        WaterTable::Int<Levels>("Count", &Levels::Count),
-        WaterTable::Str<Levels>("Desc", &Levels::Desc),
-        WaterTable::Int<Levels>("Column", &Levels::Column),
+const std::vector<WaterSort::WaterField<Levels>>& Levels::Fields() {
+    static const std::vector<WaterSort::WaterField<Levels>> f = {
+        WaterSort::WaterTable::Int<Levels>("ID", &Levels::ID),
+        WaterSort::WaterTable::Int<Levels>("Count", &Levels::Count),
+        WaterSort::WaterTable::Str<Levels>("Desc", &Levels::Desc),
+        WaterSort::WaterTable::Int<Levels>("Column", &Levels::Column),
     };
     return f;
 }
@@ -32,11 +32,11 @@ void Levels::Parse() const {
     } else if (Column < 1) {
         fault = "Column " + std::to_string(Column) + " is below 1";
     } else {
-        for (std::string_view part : WaterTable::Split(Desc, '|')) {
+        for (std::string_view part : WaterSort::WaterTable::Split(Desc, '|')) {
             WaterData entry;
-            for (std::string_view cell : WaterTable::Split(part, ',')) {
+            for (std::string_view cell : WaterSort::WaterTable::Split(part, ',')) {
                 int32_t v = 0;
-                if (!WaterTable::ToInt32(cell, v)) {
+                if (!WaterSort::WaterTable::ToInt32(cell, v)) {
                     fault = "Desc part \"" + std::string(cell) + "\" is not a number";
                     break;
                 }

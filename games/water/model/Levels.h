@@ -22,7 +22,7 @@ public:
     int32_t Column = 0;
 
     int32_t Key() const { return ID; }
-    static const std::vector<WaterField<Levels>>& Fields();
+    static const std::vector<WaterSort::WaterField<Levels>>& Fields();
 
     // The parsed Desc, built on the first call; empty when Desc is malformed.
     const std::vector<WaterData>& GetWater() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace WaterSort {
+
 namespace {
 
 uint64_t Mix(uint64_t x) {
@@ -96,3 +98,5 @@ WaterSolver::Result WaterSolver::Solve(const BottleGroup& board, int64_t nodeLim
     if (r.solved) r.moves = std::move(s.path);
     return r;
 }
+
+}  // namespace WaterSort

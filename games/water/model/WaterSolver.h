@@ -5,6 +5,8 @@
 
 #include "games/water/model/BottleGroup.h"
 
+namespace WaterSort {
+
 // Finds a way to sort a board: a depth-first search over distinct boards
 // (bottle order ignored), pours onto a matching colour tried before pours into
 // an empty bottle.
@@ -23,3 +25,5 @@ public:
 
     static Result Solve(const BottleGroup& board, int64_t nodeLimit = kDefaultNodeLimit);
 };
+
+}  // namespace WaterSort

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace WaterSort {
+
 namespace {
 constexpr std::string_view kMarker = "tarnwell";
 }
@@ -93,3 +95,5 @@ void WaterTable::LogBadCell(size_t row, size_t column, const std::string& name, 
     engine::Log::Error("表数据错误: Row=" + std::to_string(row) + " Column=" + std::to_string(column) + " Name=" + name +
                        " Want=" + want + " Get=" + std::string(got));
 }
+
+}  // namespace WaterSort

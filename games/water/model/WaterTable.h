@@ -7,6 +7,8 @@
 
 #include "games/water/model/WaterField.h"
 
+namespace WaterSort {
+
 // The reader of the tab-separated configuration tables, kept inside the model
 // so that the model needs nothing but the engine. Line 1 holds titles, line 2
 // member names, every further line one row.
@@ -74,3 +76,5 @@ std::optional<std::vector<Row>> WaterTable::Read(std::string_view text, const st
     }
     return rows;
 }
+
+}  // namespace WaterSort

@@ -7,6 +7,8 @@
 
 #include "games/water/model/WaterTable.h"
 
+namespace WaterSort {
+
 // A table of rows by key, read on the first request and kept for the run. A
 // table that could not be read is tried again on the next request.
 template <class TManager, class TRow>
@@ -48,3 +50,5 @@ protected:
     std::optional<std::vector<TRow>> array;
     std::unordered_map<int32_t, size_t> mKeyItemMap;
 };
+
+}  // namespace WaterSort

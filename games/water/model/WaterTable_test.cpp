@@ -15,7 +15,7 @@
 namespace {
 
 std::vector<Levels> ReadLevels(const std::string& text) {
-    auto rows = WaterTable::Read<Levels>(text, "levels/lvdata", Levels::Fields());
+    auto rows = WaterSort::WaterTable::Read<Levels>(text, "levels/lvdata", Levels::Fields());
     return rows ? *rows : std::vector<Levels>{};
 }
 
@@ -37,11 +37,11 @@ TEST(WaterTable, MarkedTextIsBase64) {
     const std::string plain = "t\nID\tValue\n3\t#102030\n";
     const std::string enc = engine::Base64::Encode(plain);
     const std::string marked = "tarnwell" + enc.substr(0, 4) + "tarnwell" + enc.substr(4);
-    auto rows = WaterTable::Read<BottleColor>(marked, "Color", BottleColor::Fields());
+    auto rows = WaterSort::WaterTable::Read<BottleColor>(marked, "Color", BottleColor::Fields());
     ASSERT_TRUE(rows && rows->size() == 1u);
     EXPECT_EQ((*rows)[0].Value, "#102030");
     WaterSort::LogCapture log;
-    EXPECT_FALSE(WaterTable::Read<BottleColor>("tarnwell!!!", "Color", BottleColor::Fields()));
+    EXPECT_FALSE(WaterSort::WaterTable::Read<BottleColor>("tarnwell!!!", "Color", BottleColor::Fields()));
 }
 
 TEST(WaterTable, StringCellsLoseTheirQuotes) {
@@ -50,7 +50,7 @@ TEST(WaterTable, StringCellsLoseTheirQuotes) {
         const char* value;
     };
     for (const Case& c : {Case{"a\"\"b", "a\"b"}, Case{"\"a\"", "a"}, Case{"\"\"", "\""}, Case{"plain", "plain"}})
-        EXPECT_EQ(WaterTable::ToString(c.cell), c.value) << c.cell;
+        EXPECT_EQ(WaterSort::WaterTable::ToString(c.cell), c.value) << c.cell;
 }
 
 TEST(WaterTable, ColumnsFollowTheNonEmptyMemberNames) {
@@ -77,11 +77,11 @@ TEST(WaterTable, BadCellsAreLoggedAndKeepTheirDefault) {
 
 TEST(WaterTable, TooFewLinesGiveNoTable) {
     WaterSort::LogCapture log;
-    EXPECT_FALSE(WaterTable::Read<Levels>("t\nID\tCount\n", "levels/lvdata", Levels::Fields()));
+    EXPECT_FALSE(WaterSort::WaterTable::Read<Levels>("t\nID\tCount\n", "levels/lvdata", Levels::Fields()));
     EXPECT_TRUE(log.Has("表格文件行数错误"));
 }
 
-class TmpTableManager : public WaterTableManager<TmpTableManager, BottleColor> {
+class TmpTableManager : public WaterSort::WaterTableManager<TmpTableManager, BottleColor> {
 public:
     std::string GetTableName() const override { return "WaterTmpColor"; }
 };
@@ -111,15 +111,15 @@ TEST(BottleColor, RowZeroIsTransparentOthersParseTheirValue) {
     BottleColor zero;
     zero.ID = 0;
     zero.Value = "#FFFFFF";
-    EXPECT_EQ(zero.GetColor(), (WaterColor{0, 0, 0, 0}));
+    EXPECT_EQ(zero.GetColor(), (WaterSort::WaterColor{0, 0, 0, 0}));
     BottleColor red;
     red.ID = 1;
     red.Value = "#FF4D5E";
-    EXPECT_EQ(red.GetColor(), (WaterColor{255, 77, 94, 255}));
+    EXPECT_EQ(red.GetColor(), (WaterSort::WaterColor{255, 77, 94, 255}));
     BottleColor half;
     half.ID = 2;
     half.Value = "#10203080";
-    EXPECT_EQ(half.GetColor(), (WaterColor{16, 32, 48, 128}));
+    EXPECT_EQ(half.GetColor(), (WaterSort::WaterColor{16, 32, 48, 128}));
 }
 
 TEST(BottleColor, UnreadableValueIsLoggedAndShowsWhite) {
@@ -128,7 +128,7 @@ TEST(BottleColor, UnreadableValueIsLoggedAndShowsWhite) {
         BottleColor c;
         c.ID = 4;
         c.Value = text;
-        EXPECT_EQ(c.GetColor(), WaterColor{}) << text;
+        EXPECT_EQ(c.GetColor(), WaterSort::WaterColor{}) << text;
         EXPECT_TRUE(log.Has("Color row 4")) << text;
     }
 }
