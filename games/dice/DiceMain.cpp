@@ -1,7 +1,9 @@
 #include "games/dice/DiceMain.h"
 
 #include "engine/Log.h"
+#include "framework/bus/IMsgRst.h"
 #include "framework/bus/Msg.h"
+#include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragDrop.h"
@@ -78,7 +80,8 @@ void DiceMain::Start() {
     GlobalData::_Start = true;
     GlobalData::GameStatus = GAME_STATUS::NONE;
     // Resumes this game only: a broadcast would wake a game the player has left.
-    mgr_.Play(nullptr);
+    // Called directly, not through the bus, so its answer goes back to its pool here.
+    if (auto* answer = dynamic_cast<IPool*>(mgr_.Play(nullptr))) PoolsMgr::Reset(answer);
     if (!StaticTool::_IsGuideA()) Msg::Send(MsgID::DiceStartEffectWnd);
     if (_Factory) _Factory->_CurMgr->SetData(true);
     GuideACheck();

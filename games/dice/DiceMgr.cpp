@@ -17,7 +17,11 @@
 #include "games/dice/GlobalData.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/UIDiceInfo.h"
+#include "games/dice/SimpleUIDice.h"
+#include "games/dice/UIExpFly.h"
 #include "games/dice/UIShuffle.h"
+#include "games/dice/UIStarFly.h"
+#include "games/dice/UISuperDice.h"
 #include "gui/GComponent.h"
 
 namespace Dice {
@@ -40,6 +44,10 @@ void DiceMgr::RegisterPools() {
     PoolsMgr::RegisterCreator(PoolType::FlareColor, [] { return static_cast<IPool*>(new FlareColor()); });
     PoolsMgr::RegisterCreator(PoolType::UIDiceInfo, [] { return static_cast<IPool*>(new UIDiceInfo()); });
     PoolsMgr::RegisterCreator(PoolType::UIShuffle, [] { return static_cast<IPool*>(new UIShuffle()); });
+    PoolsMgr::RegisterCreator(PoolType::SimpleUIDice, [] { return static_cast<IPool*>(new SimpleUIDice()); });
+    PoolsMgr::RegisterCreator(PoolType::UISuperDice, [] { return static_cast<IPool*>(new UISuperDice()); });
+    PoolsMgr::RegisterCreator(PoolType::UIStarFly, [] { return static_cast<IPool*>(new UIStarFly()); });
+    PoolsMgr::RegisterCreator(PoolType::UIExpFly, [] { return static_cast<IPool*>(new UIExpFly()); });
 }
 
 void DiceMgr::InitMgr() {

@@ -8,19 +8,17 @@
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
 
-std::map<int32_t, std::vector<FlareColor*>> FlareColor::_Idle;
+std::map<int32_t, std::vector<std::unique_ptr<FlareColor>>> FlareColor::_Idle;
 
 FlareColor::FlareColor() = default;
 
-FlareColor::~FlareColor() {
-    for (auto& [v, list] : _Idle) std::erase(list, this);
-}
+FlareColor::~FlareColor() = default;
 
 FlareColor* FlareColor::Get(float x, float y, int32_t value) {
     FlareColor* f = nullptr;
     auto& idle = _Idle[value];
     if (!idle.empty()) {
-        f = idle.back();
+        f = idle.back().release();
         idle.pop_back();
     } else {
         f = static_cast<FlareColor*>(PoolsMgr::Get(PoolType::FlareColor));
@@ -33,10 +31,13 @@ FlareColor* FlareColor::Get(float x, float y, int32_t value) {
 
 void FlareColor::Play(float x, float y) {
     auto* world = engine::ParticleWorld::Current();
-    if (!world) return;
+    if (!world) {
+        // Nothing to draw on: it waits for the next explosion.
+        _Idle[_Value].emplace_back(this);
+        return;
+    }
     if (!_Node) {
         _Node = engine::ParticleNode::Instantiate("Effect/Color" + std::to_string(_Value));
-        if (!_Node) return;
         _Node->SetLocalScale(1, 1);
     }
     _Node->SetParent(&world->uiRoot());
@@ -49,7 +50,7 @@ void FlareColor::Play(float x, float y) {
     gui::GTween::DelayedCall(4.0f)->OnComplete([this, run] {
         if (run != run_) return;
         if (_Node) _Node->SetActive(false);
-        _Idle[_Value].push_back(this);
+        _Idle[_Value].emplace_back(this);
     });
 }
 

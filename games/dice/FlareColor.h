@@ -17,7 +17,9 @@ public:
 
     // x, y: the particle root's local point (the die's screen point with y negated).
     static FlareColor* Get(float x, float y, int32_t value);
-    static std::map<int32_t, std::vector<FlareColor*>> _Idle;
+    // The waiting bursts of each value; a burst that plays is on loan to its
+    // timer and comes back here when it ends.
+    static std::map<int32_t, std::vector<std::unique_ptr<FlareColor>>> _Idle;
 
     int32_t _Value = 0;
     std::unique_ptr<engine::ParticleNode> _Node;
