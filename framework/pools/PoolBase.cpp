@@ -16,6 +16,7 @@ void PoolBase::Reset(IPool* pools) {
     if (pools->_Reseted()) return;
     if (static_cast<int32_t>(queue.size()) >= maxCount) {
         pools->Dispose();
+        owned_.erase(pools);
         delete pools;
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <unordered_set>
 
 #include "framework/pools/IPool.h"
 
@@ -18,7 +20,16 @@ public:
     // Takes an object back: Reset() always; queued once, disposed past maxCount.
     virtual void Reset(IPool* pools);
 
+    // Every object this pool made and has not disposed, lent or idle: the pool
+    // keeps hold of them, so one that a user drops without giving it back is
+    // never lost memory.
+    size_t ownedCount() const { return owned_.size(); }
+
 protected:
     // Marks an object as handed out (a new lease).
     static void Lend(IPool* obj);
+    void Adopt(IPool* obj) { owned_.insert(obj); }
+
+private:
+    std::unordered_set<IPool*> owned_;
 };

@@ -7,6 +7,7 @@ IPool* PoolsGeneral::Get() {
     if (queue.empty()) {
         obj = creator_ ? creator_() : nullptr;
         if (!obj) return nullptr;
+        Adopt(obj);
     } else {
         obj = queue.front();
         queue.pop_front();
