@@ -1,9 +1,14 @@
 #include "games/dice/DiceBoomEffectLight.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/particles/ParticleNode.h"
 #include "framework/boot/AppParam.h"
+#include "framework/effects/GraphEffectHost.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceDataMgr.h"
 #include "gui/GComponent.h"
+#include "gui/GGraph.h"
 #include "gui/GRoot.h"
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
@@ -20,6 +25,20 @@ void DiceBoomEffectLight::Build() {
     if (auto d = _Com->GetChild("_Dice")) d->SetVisible(false);
     // The rays turn above every window.
     if (auto r = _Com->GetChild("rot")) r->SetRenderLayer(AppParam::_CoinTopLayer);
+    // The sparkle inside the glow; without its resource the glow and rays play alone.
+    static const char* const kLight = "UIDice/Dice_Boom_Effect_Light";
+    auto g = _Com->GetChild("image");
+    auto graph = g ? std::dynamic_pointer_cast<gui::GGraph>(g) : nullptr;
+    _Fx = nullptr;
+    if (graph && engine::Resources::Exists(kLight)) {
+        _Fx = engine::ParticleNode::Instantiate(kLight);
+        _Fx->SetLocalScale(60, 60);
+        GraphEffectHost::HostAtCentre(graph, _Fx);
+    } else {
+        static bool told = false;
+        if (!told) engine::Log::Warning(std::string("DiceBoomEffectLight: no effect \"") + kLight + "\" to show in \"image\"");
+        told = true;
+    }
 }
 
 DiceBoomEffectLight::~DiceBoomEffectLight() { _Com->Dispose(); }
@@ -40,17 +59,22 @@ DiceBoomEffectLight* DiceBoomEffectLight::Get(float x, float y) {
         glow->SetPivot(0.5f, 0.5f);
         glow->SetScale(0.3f, 0.3f);
         glow->SetAlpha(1);
-        glow->TweenScale({1.6f, 1.6f}, 0.4f)->SetEase(gui::EaseType::BackOut);
-        glow->TweenFade(0, 1.2f)->SetDelay(1.1f);
+        glow->TweenScale({1.6f, 1.6f}, 0.35f)->SetEase(gui::EaseType::BackOut);
+        // A short flash: the block's colour bursts follow it and should read.
+        glow->TweenFade(0, 0.9f)->SetDelay(0.3f);
     }
     if (rot) {
         rot->SetVisible(true);
         rot->SetScale(0.2f, 0.2f);
         rot->SetRotation(0);
         rot->SetAlpha(1);
-        rot->TweenScale({1.4f, 1.4f}, 0.5f)->SetEase(gui::EaseType::BackOut);
-        rot->TweenRotate(180, 2.3f);
-        rot->TweenFade(0, 0.8f)->SetDelay(1.5f);
+        rot->TweenScale({1.4f, 1.4f}, 0.45f)->SetEase(gui::EaseType::BackOut);
+        rot->TweenRotate(150, 2.3f)->SetEase(gui::EaseType::QuadOut);
+        rot->TweenFade(0, 1.2f)->SetDelay(0.9f);
+    }
+    if (e->_Fx) {
+        e->_Fx->Clear();
+        e->_Fx->Play();
     }
     const uint32_t lease = e->lease_;
     gui::GTween::DelayedCall(2.3f)->OnComplete([e, lease] {
@@ -65,6 +89,7 @@ void DiceBoomEffectLight::Reset() {
             gui::GTween::Kill(c);
             c->SetVisible(false);
         }
+    if (_Fx) _Fx->Stop();
     _Com->SetVisible(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/pools/IPool.h"
 
+namespace engine { class ParticleNode; }
 namespace gui { class GComponent; }
 
 // The glow burst where a group of 7s explodes.
@@ -15,6 +16,8 @@ public:
     static DiceBoomEffectLight* Get(float x, float y);
 
     std::shared_ptr<gui::GComponent> _Com;
+    // The sparkle shown in the graph "image"; null when its resource is missing.
+    std::shared_ptr<engine::ParticleNode> _Fx;
 
     PoolType _PoolType() const override { return PoolType::DiceBoomEffectLight; }
     void Reset() override;

@@ -152,12 +152,12 @@ TEST_F(DiceViewsTest, ThreeSevensExplodeAndClearTheirBlock) {
     const auto& sounds = run.probe->Of(MsgID::PlayClipSound);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "骰子-宝石合成炸"), sounds.end());
 
-    run.host->StepMs(300);  // the block has shaken and burst
+    run.host->StepMs(450);  // the block has shaken and bursts in its colours
     ASSERT_TRUE(run.Shot("boom_3_bursts.png"));
-    run.host->StepMs(600);
+    run.host->StepMs(450);
     ASSERT_TRUE(run.Shot("boom_4_settling.png"));
 
-    run.host->StepMs(2300);  // the fireworks at both edges
+    run.host->StepMs(2200);  // the fireworks at both edges
     ASSERT_TRUE(run.Shot("boom_5_fireworks.png"));
     const auto& later = run.probe->Of(MsgID::PlayClipSound);
     EXPECT_NE(std::find(later.begin(), later.end(), "骰子-宝石合成烟花"), later.end());
