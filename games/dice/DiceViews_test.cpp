@@ -139,10 +139,15 @@ TEST_F(DiceViewsTest, ThreeSevensExplodeAndClearTheirBlock) {
     run.Open();
     ASSERT_TRUE(run.Shot("boom_0_before.png"));
 
+    const auto idleDice = [] {
+        PoolBase* pool = PoolsMgr::Inst()->FindPool(PoolType::UIDice);
+        return pool ? pool->queue.size() : 0u;
+    };
     run.DragTo(202);
     run.host->StepMs(60);
     ASSERT_TRUE(run.Shot("boom_1_landed.png"));
     ASSERT_EQ(run.game()._Board.Count(), 12);
+    const size_t idle0 = idleDice();
 
     run.host->StepMs(150);  // the step has run: merged and exploded
     ASSERT_TRUE(run.Shot("boom_2_blast.png"));
@@ -161,6 +166,8 @@ TEST_F(DiceViewsTest, ThreeSevensExplodeAndClearTheirBlock) {
     ASSERT_TRUE(run.Shot("boom_5_fireworks.png"));
     const auto& later = run.probe->Of(MsgID::PlayClipSound);
     EXPECT_NE(std::find(later.begin(), later.end(), "骰子-宝石合成烟花"), later.end());
+    // Both 7s that merged, the exploded one and the six of the block are back in their pool.
+    EXPECT_EQ(idleDice(), idle0 + 9);
 }
 
 // Three 2s with marks: the merge pops the target and sends flying copies to
