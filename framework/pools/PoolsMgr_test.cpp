@@ -130,4 +130,16 @@ TEST(PoolsMgr, ReturnBeyondTheLimitIsDisposed) {
     for (auto* p : taken) PoolsMgr::Reset(p);
     EXPECT_EQ(PoolsMgr::Inst()->FindPool(PoolType::Lv)->queue.size(), 30000u);
     EXPECT_EQ(T::disposes, 1);
+    // The pool still holds every object it made and did not dispose.
+    EXPECT_EQ(PoolsMgr::Inst()->FindPool(PoolType::Lv)->ownedCount(), 30000u);
+}
+
+TEST(PoolsMgr, ObjectsNeverGivenBackStayThePools) {
+    registerItem<PoolType::UIFont>();
+    PoolsMgr::Get(PoolType::UIFont);
+    IPool* b = PoolsMgr::Get(PoolType::UIFont);
+    EXPECT_EQ(PoolsMgr::Inst()->FindPool(PoolType::UIFont)->ownedCount(), 2u);
+    PoolsMgr::Reset(b);
+    EXPECT_EQ(PoolsMgr::Get(PoolType::UIFont), b);
+    EXPECT_EQ(PoolsMgr::Inst()->FindPool(PoolType::UIFont)->ownedCount(), 2u);
 }
