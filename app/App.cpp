@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Time.h"
-#include "gui/Inspector.h"
+#include "gui/UiTreeDump.h"
 #include "framework/boot/MainScript.h"
 
 namespace app {
@@ -103,7 +103,7 @@ int Run(const Options& o) {
                 else host.engine().Quit();
             }
         }
-        if (!o.inspectFile.empty() && !gui::Inspector::Write(o.inspectFile))
+        if (!o.inspectFile.empty() && !gui::UiTreeDump::Write(o.inspectFile))
             engine::Log::Error("cannot write the UI tree to " + o.inspectFile);
         if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) {
             engine::Log::Error("cannot save the screenshot " + o.screenshot);
@@ -127,7 +127,7 @@ int Run(const Options& o) {
             for (auto& c : shots) engine::Png::SaveRenderer(host.engine().renderer(), c.file);
             shots.clear();
         });
-    if (!o.inspectFile.empty() && !gui::Inspector::Write(o.inspectFile))
+    if (!o.inspectFile.empty() && !gui::UiTreeDump::Write(o.inspectFile))
         engine::Log::Error("cannot write the UI tree to " + o.inspectFile);
     // The desktop's last frame is on screen; save it from the renderer if asked.
     if (!o.screenshot.empty()) engine::Png::SaveRenderer(host.engine().renderer(), o.screenshot);

@@ -19,7 +19,7 @@
 #include "gui/GMovieClip.h"
 #include "gui/GTextField.h"
 #include "gui/GTween.h"
-#include "gui/Inspector.h"
+#include "gui/UiTreeDump.h"
 #include "gui/ScrollPane.h"
 #include "gui/TextureCache.h"
 #include "gui/Timers.h"
@@ -395,7 +395,7 @@ void GRoot::Update(float dt) {
     if (inspectorRequested_) {
         inspectorRequested_ = false;
         std::string file = inspectorFile.empty() ? engine::DataFolder::Path() + "/ui-tree.json" : inspectorFile;
-        if (Inspector::Write(file)) engine::Log::Info("gui: UI tree written to " + file);
+        if (UiTreeDump::Write(file)) engine::Log::Info("gui: UI tree written to " + file);
     }
     if (++frames_ % 300 == 0) TextureCache::inst().Trim();
 }

@@ -3,7 +3,7 @@
 #include "engine/Resources.h"
 #include "gui/GTextField.h"
 #include "gui/GuiTestHost.h"
-#include "gui/Inspector.h"
+#include "gui/UiTreeDump.h"
 #include "gui/TextureCache.h"
 #include "gui/UIPackage.h"
 
@@ -53,7 +53,7 @@ TEST_F(GuiTest, RichTextLinksReportTheirAddress) {
     EXPECT_EQ(href, "shop");
 
     // The inspector lists the tree with paths, rectangles, texts and pages.
-    auto j = Inspector::Dump(root);
+    auto j = UiTreeDump::Dump(root);
     bool foundCoin = false, foundTab = false;
     for (auto& o : j["objects"]) {
         if (o["path"] == "/GRoot/Main/_CoinBtn/title") {
@@ -68,7 +68,7 @@ TEST_F(GuiTest, RichTextLinksReportTheirAddress) {
     EXPECT_TRUE(foundCoin);
     EXPECT_TRUE(foundTab);
     std::string file = std::string(PP_BINARY_DIR) + "/gui_tree.json";
-    EXPECT_TRUE(Inspector::Write(file));
+    EXPECT_TRUE(UiTreeDump::Write(file));
 }
 
 }  // namespace gui

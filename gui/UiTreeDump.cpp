@@ -1,4 +1,4 @@
-#include "gui/Inspector.h"
+#include "gui/UiTreeDump.h"
 
 #include "engine/Resources.h"
 #include "gui/Controller.h"
@@ -41,13 +41,13 @@ void walk(GObject* o, const std::string& parentPath, bool parentVisible, engine:
 }
 }  // namespace
 
-engine::Json Inspector::Dump(GObject* root) {
+engine::Json UiTreeDump::Dump(GObject* root) {
     engine::Json objects = engine::Json::array();
     if (root) walk(root, "", true, objects);
     return engine::Json{{"design", {720, 1280}}, {"objects", objects}};
 }
 
-bool Inspector::Write(const std::string& file) {
+bool UiTreeDump::Write(const std::string& file) {
     GRoot* r = GRoot::inst();
     if (!r) return false;
     return engine::WriteFile(file, Dump(r).dump(1));
