@@ -22,6 +22,7 @@
 #include "shell/main/MainLogic.h"
 #include "shell/shop/ShopMgr.h"
 #include "shell/splash/SplashLogic.h"
+#include "shell/tasks/TaskMgr.h"
 #include "services/ads/AdsCtrl.h"
 #include "services/analytics/AnalyseMgr.h"
 #include "services/analytics/AnalyseUtils.h"
@@ -58,6 +59,7 @@ void RegisterManagers() {
 
     r.main[1] = make<ExpMgr>();
     r.main[2] = make<UIPkgMgr>();
+    r.main[3] = make<TaskMgr>();
     r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
     r.main[6] = make<Morrowfen::ShaderUtils>();
     r.main[8] = make<ShopMgr>();
