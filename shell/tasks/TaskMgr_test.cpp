@@ -25,6 +25,7 @@
 #include "gui/GList.h"
 #include "gui/GProgressBar.h"
 #include "gui/GRoot.h"
+#include "gui/PackageChecker.h"
 #include "gui/UIPackage.h"
 #include "shell/tasks/TaskData.h"
 #include "shell/tasks/TaskDataMgr.h"
@@ -396,6 +397,18 @@ TEST_F(TaskWindow, GoToWatchesAVideoForCoinsOrClosesTheWindow) {
     TapObject(Item(play)->GetChild("_GoToBtn"));
     Run(0.5);
     EXPECT_FALSE(Wnd()->_Exist());
+}
+
+TEST(TaskPackage, HoldsEveryChildAndTransitionTheWindowLooksUp) {
+    gui::PackageChecker::Expect({"Game", "TaskWnd", {"_BtmPanel.title", "_BtmPanel._CloseBtn", "_List", "_CoinBtn.icon"},
+                                 {}, {"up_in", "down_out"}});
+    gui::PackageChecker::Expect(
+        {"Game", "TaskItem", {"title", "desc", "bar", "coinLab", "_ClaimBtn", "_GoToBtn", "icon"}, {}, {"Hidden"}});
+    std::vector<std::string> mine;
+    for (const std::string& line : gui::PackageChecker::CheckAll())
+        if (line.find("Task") != std::string::npos) mine.push_back(line);
+    gui::PackageChecker::ClearExpectations();
+    EXPECT_TRUE(mine.empty()) << mine.front();
 }
 
 }  // namespace
