@@ -20,6 +20,7 @@
 #include "games/dice/DiceMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
+#include "shell/settings/SettingMgr.h"
 #include "shell/shop/ShopMgr.h"
 #include "shell/splash/SplashLogic.h"
 #include "shell/tasks/TaskMgr.h"
@@ -65,6 +66,7 @@ void RegisterManagers() {
     r.main[8] = make<ShopMgr>();
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
+    r.main[11] = make<SettingMgr>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[28] = make<Dice::DiceMgr>();
