@@ -190,6 +190,8 @@ TEST_F(SettingsUi, ChoosingALanguageRetitlesTheOpenSettingsWindowAndItsLanguageB
     TapObject(l->_List->GetChildAt(6));  // Japanese
     EXPECT_EQ(LgeMgr::_Current(), "Japanese");
     EXPECT_EQ(PlayerPrefsMgr::GetString("lge"), "Japanese");
+    EXPECT_FALSE(l->_List->GetChildAt(0)->asButton()->selected()) << "the mark moves to the choice";
+    EXPECT_TRUE(l->_List->GetChildAt(6)->asButton()->selected());
     EXPECT_EQ(w->_TitleLab->text(), "設定！");
     EXPECT_EQ(w->_SoundBtn->title(), "効果音");
     EXPECT_EQ(w->_LanguageBtn->title(), "日本語");
