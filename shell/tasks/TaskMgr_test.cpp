@@ -399,7 +399,7 @@ TEST_F(TaskWindow, GoToWatchesAVideoForCoinsOrClosesTheWindow) {
     EXPECT_FALSE(Wnd()->_Exist());
 }
 
-TEST(TaskPackage, HoldsEveryChildAndTransitionTheWindowLooksUp) {
+TEST_F(TaskWindow, ThePackageHoldsEveryChildAndTransitionTheWindowLooksUp) {
     gui::PackageChecker::Expect({"Game", "TaskWnd", {"_BtmPanel.title", "_BtmPanel._CloseBtn", "_List", "_CoinBtn.icon"},
                                  {}, {"up_in", "down_out"}});
     gui::PackageChecker::Expect(
