@@ -17,7 +17,9 @@
 #include "framework/theme/ShaderUtils.h"
 #include "services/platform/AutoBrightness.h"
 #include "services/platform/SDKUtils.h"
+#include "games/dice/ContinueMgr.h"
 #include "games/dice/DiceMgr.h"
+#include "games/dice/DiceResultMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/settings/SettingMgr.h"
@@ -70,6 +72,8 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[28] = make<Dice::DiceMgr>();
+    r.main[29] = make<Dice::ContinueMgr>();
+    r.main[34] = make<Dice::DiceResultMgr>();
 
     MgrCtrl::Registration() = std::move(r);
 

@@ -1,6 +1,9 @@
 #include "games/dice/GameCenter.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "framework/bus/IMsgRst.h"
+#include "framework/save/PlayerPrefsMgr.h"
 #include "framework/bus/Msg.h"
 #include "framework/bus/MsgID.h"
 #include "framework/pools/PoolsMgr.h"
@@ -8,6 +11,7 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/DiceTools.h"
 #include "games/dice/StaticTool.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/model/DiceGame.h"
@@ -155,10 +159,71 @@ void GameCenter::OtCheck() {
     switch (_Game->OtCheck(GlobalData::GameStatus)) {
         case DiceGame::TurnEnd::DailyResult: Msg::Send(MsgID::OpenDailyResultWnd); break;
         case DiceGame::TurnEnd::GoOn: Msg::Send(MsgID::OpenMergeWnd, _Game->_Summary._MaxID, 0, [] {}); break;
-        case DiceGame::TurnEnd::NoMove: Msg::Send(MsgID::OpenDiceNullStep, std::string("无法继续操作"), 2, [] {}); break;
+        case DiceGame::TurnEnd::NoMove: Msg::Send(MsgID::OpenDiceNullStep, std::string("无法继续操作"), 2, [] { ReviveOffer(); }); break;
     }
     // The turn is over: the next drop may land.
     GlobalData::_IsMerge = false;
+}
+
+void GameCenter::ReviveOffer() {
+    if (!_Game) return;
+    if (_Game->_Data._Life <= 0) {
+        GameOverWnd();
+        return;
+    }
+    _Game->_Factory._SingleCount = 2;
+    const int32_t left = _Game->_Data._Life;
+    // An offer uses up a revive whether it is taken or not.
+    _Game->_Data._Life -= 1;
+    DiceStore::SaveInts(*_Game);
+    Msg::Send(MsgID::OpenContinue, left, 0, [] { GameOverWnd(); });
+}
+
+void GameCenter::GameOverWnd() {
+    DiceTools::DeleteAll();
+    GlobalData::_Start = false;
+    Later(2.0f, [] {
+        Interstitial([] {
+            Msg::Send(MsgID::OpenDiceResultWnd, 0, 0, [] {
+                ResetGame();
+                Msg::Send(MsgID::DiceRestart);
+            });
+        });
+    });
+}
+
+void GameCenter::GameOver() {
+    DiceTools::DeleteAll();
+    ResetGame();
+}
+
+void GameCenter::Replay() {
+    Later(1.0f, [] {
+        Interstitial([] {
+            GameOver();
+            Later(1.0f, [] { Msg::Send(MsgID::DiceRestart); });
+        });
+    });
+}
+
+void GameCenter::ResetGame() {
+    if (!_Game) return;
+    _Game->ResetData();
+    for (const char* key : DiceGameData::kResetOnly) PlayerPrefsMgr::SetInt(key, 0);
+    ScoreChanged(false);
+}
+
+void GameCenter::Interstitial(const std::function<void()>& then) {
+    auto done = std::make_shared<bool>(false);
+    auto once = [done, then](bool) {
+        if (*done) return;
+        *done = true;
+        if (then) then();
+    };
+    if (!Msg::Send(MsgID::ShowInterstitial, MsgCallbackBool(once))) {
+        engine::Log::Warning("Dice: nobody shows interstitials; the game goes on without one");
+        once(false);
+    }
 }
 
 }  // namespace Dice

@@ -33,6 +33,20 @@ public:
     // Forgets pending steps and every view: the board is rebuilt from scratch.
     static void Abort();
 
+    // The no-move notice has closed: a revive offer while revives are left, else the game over.
+    static void ReviveOffer();
+    // The board is cleared and play stops; 2 s later an interstitial, then the result window.
+    static void GameOverWnd();
+    // The board is cleared and a new game's data is set.
+    static void GameOver();
+    // From the replay window: an interstitial 1 s later, the game over, a new game 1 s after that.
+    static void Replay();
+    // A new game's data, stored, and the score shown.
+    static void ResetGame();
+    // Requests an interstitial; `then` runs once with its report, at once when
+    // nobody answers the request.
+    static void Interstitial(const std::function<void()>& then);
+
     static float Now();
     // Runs f after `seconds` unless Abort came first.
     static void Later(float seconds, std::function<void()> f);

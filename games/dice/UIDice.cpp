@@ -1,6 +1,7 @@
 #include "games/dice/UIDice.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
@@ -157,6 +158,39 @@ void UIDice::MaxBoom(const std::function<void()>& done) {
         _ShakeTran->Play(finish);
     else
         finish();
+}
+
+void UIDice::Delete() {
+    _RemoveKey = true;
+    SetMask(false);
+    if (!_Com) {
+        BackToPool();
+        return;
+    }
+    // Drawn over every other die while it falls.
+    if (Dice::DiceDataMgr::_Root) Dice::DiceDataMgr::_Root->AddChild(_Com);
+    const uint32_t lease = lease_;
+    auto com = _Com;
+    gui::GTween::Kill(com);
+    const float side = engine::Random::Range(-1.0f, 1.0f);
+    com->TweenRotate(side * 90.0f, 0.6f);
+    com->TweenFade(0, 0.6f)->SetEase(gui::EaseType::QuadIn);
+    com->TweenMove({com->x() + side * 120.0f, com->y() + 700.0f}, 0.6f)->SetEase(gui::EaseType::QuadIn)->OnComplete([this, lease] {
+        if (PoolLease() == lease && !reseted_) BackToPool();
+    });
+}
+
+void UIDice::Recycle(float delay, bool sound) {
+    _RemoveKey = true;
+    SetMask(false);
+    const uint32_t lease = lease_;
+    gui::GTween::DelayedCall(delay)->OnComplete([this, lease, sound] {
+        if (PoolLease() != lease || reseted_) return;
+        Vector2 p = _Pos();
+        if (_Com) _Com->SetVisible(false);
+        if (_ID >= 1 && _ID <= 7) DiceEffect::Get(p.x, p.y, _ID, sound ? 1 : 2);
+        BackToPool();
+    });
 }
 
 void UIDice::BackToPool() { PoolsMgr::Reset(this, lease_); }

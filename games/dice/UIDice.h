@@ -58,6 +58,11 @@ public:
     void MaxEffect();
     // A die caught in an explosion: shakes, bursts in its colour, back to its pool; `done` runs then.
     void MaxBoom(const std::function<void()>& done);
+    // Falls off the board from the top of the dice root, then back to its pool.
+    void Delete();
+    // After `delay` s: hidden, a flying copy of its value goes to the collect
+    // bar (with the collect sound on its second leg when `sound`), back to its pool.
+    void Recycle(float delay, bool sound);
 
     PoolType _PoolType() const override { return PoolType::UIDice; }
     void Reset() override;

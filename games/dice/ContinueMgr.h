@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "framework/game/GameCoreBase.h"
+
+namespace Dice {
+
+class ContinueWnd;
+
+// Opens the revive offer; its window is made on first use and kept.
+class ContinueMgr : public GameCoreBase {
+public:
+    ContinueMgr();
+    ~ContinueMgr() override;
+
+    std::unique_ptr<ContinueWnd> _Wnd;
+
+    void InitMgr() override;
+};
+
+}  // namespace Dice
