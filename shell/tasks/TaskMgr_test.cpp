@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@
 #include "gui/GRoot.h"
 #include "gui/PackageChecker.h"
 #include "gui/UIPackage.h"
+#include "shell/tasks/Task.h"
 #include "shell/tasks/TaskData.h"
 #include "shell/tasks/TaskDataMgr.h"
 #include "shell/tasks/TaskManager.h"
@@ -397,6 +399,20 @@ TEST_F(TaskWindow, GoToWatchesAVideoForCoinsOrClosesTheWindow) {
     TapObject(Item(play)->GetChild("_GoToBtn"));
     Run(0.5);
     EXPECT_FALSE(Wnd()->_Exist());
+}
+
+// The table's texts are keys the locale check cannot see in the code.
+TEST_F(TaskWindow, EveryTitleAndDescriptionOfTheTableIsALocalisedKey) {
+    std::ifstream in(fs::path(PP_ASSETS_DIR) / "cfg" / "locales" / "keys.txt");
+    std::set<std::string> keys;
+    for (std::string line; std::getline(in, line);) keys.insert(line);
+    const std::vector<Task>* rows = TaskManager::instance()._GetData();
+    ASSERT_TRUE(rows && !rows->empty());
+    for (const Task& r : *rows) {
+        EXPECT_TRUE(keys.count(r.Name)) << r.ID << " " << r.Name;
+        EXPECT_TRUE(keys.count(r.Desc)) << r.ID << " " << r.Desc;
+        EXPECT_GT(r.Reward, 0) << r.ID;
+    }
 }
 
 TEST_F(TaskWindow, ThePackageHoldsEveryChildAndTransitionTheWindowLooksUp) {
