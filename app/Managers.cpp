@@ -22,6 +22,7 @@
 #include "games/dice/DiceResultMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
+#include "shell/pause/PauseMgr.h"
 #include "shell/settings/SettingMgr.h"
 #include "shell/shop/ShopMgr.h"
 #include "shell/splash/SplashLogic.h"
@@ -64,6 +65,7 @@ void RegisterManagers() {
     r.main[2] = make<UIPkgMgr>();
     r.main[3] = make<TaskMgr>();
     r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
+    r.main[5] = make<PauseMgr>();
     r.main[6] = make<Morrowfen::ShaderUtils>();
     r.main[8] = make<ShopMgr>();
     r.main[9] = make<SoundMgr>();
