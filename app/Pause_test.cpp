@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/AppDriver.h"
@@ -32,6 +33,7 @@ TEST(App, DiceGamePausesResumesAndGoesHome) {
         d.StepMs(800);
         ASSERT_TRUE(shown(d, "WaterPauseWnd"));
         EXPECT_EQ(d.Text("WaterPauseWnd/_BtmPanel/title"), "Paused");
+        // For a look at the window and at the way home: PP_PAUSE_SHOT / PP_PAUSE_SHOT_HOME=<file>.
         if (const char* shot = std::getenv("PP_PAUSE_SHOT")) d.Screenshot(shot);
 
         ASSERT_TRUE(d.TapPath("WaterPauseWnd/_ContinueBtn"));
@@ -47,6 +49,7 @@ TEST(App, DiceGamePausesResumesAndGoesHome) {
         d.StepMs(3000);
         EXPECT_FALSE(shown(d, "WaterPauseWnd"));
         EXPECT_TRUE(shown(d, "MainWnd"));
+        if (const char* shot = std::getenv("PP_PAUSE_SHOT_HOME")) d.Screenshot(shot);
 
         // Back home, the game is no longer playing: its pause button is gone
         // with it and a fresh game still pauses.
