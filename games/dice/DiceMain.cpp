@@ -4,6 +4,7 @@
 #include "framework/bus/IMsgRst.h"
 #include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
+#include "games/dice/DiceCollect.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragDrop.h"
@@ -38,18 +39,7 @@ bool DiceMain::OnOpen() {
     _Factory = std::make_unique<DiceFactory>(*this, wnd);
     _DiceUI = std::make_unique<DiceUI>(wnd);
     if (auto p = wnd->GetChild("_Pause")) p->onClick().Add([] { Msg::Send(MsgID::Pause); });
-    // Merged dice fly into the collect bar.
-    if (auto c = wnd->GetChild("_Collect"))
-        if (auto col = c->asCom()) {
-            auto at = [&](const char* n, Vector2& out) {
-                if (auto o = col->GetChild(n)) {
-                    auto g = o->LocalToGlobal({o->width() / 2, o->height() / 2});
-                    out = {g.x, g.y};
-                }
-            };
-            at("_Blank1", DiceEffect::_Target1);
-            at("_Blank2", DiceEffect::_Target2);
-        }
+    _DiceCollect = std::make_unique<DiceCollect>(wnd);
     return UIBase::OnOpen();
 }
 
@@ -86,6 +76,7 @@ void DiceMain::Start() {
     if (_Factory) _Factory->_CurMgr->SetData(true);
     GuideACheck();
     if (_DiceUI) _DiceUI->Reset();
+    if (_DiceCollect) _DiceCollect->Reset();
 }
 
 void DiceMain::Reftesh() {
@@ -115,6 +106,7 @@ void DiceMain::SetTheme(bool IsOpen) {
 
 bool DiceMain::OnUpdate(int32_t tick) {
     if (_DragDrop && _Exist()) _DragDrop->OnUpdate();
+    if (_DiceCollect && _Exist()) _DiceCollect->OnUpdate(tick);
     return UIBase::OnUpdate(tick);
 }
 

@@ -6,6 +6,7 @@
 
 namespace Dice {
 
+class DiceCollect;
 class DiceDragDrop;
 class DiceFactory;
 class DiceMgr;
@@ -26,6 +27,7 @@ public:
     std::unique_ptr<DiceFactory> _Factory;
     std::unique_ptr<DiceDragDrop> _DragDrop;
     std::unique_ptr<DiceUI> _DiceUI;
+    std::unique_ptr<DiceCollect> _DiceCollect;
 
     void Start();
     // The next piece enters.

@@ -6,6 +6,7 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceBoomEffectLight.h"
+#include "games/dice/DiceCollect.h"
 #include "games/dice/DiceDragDrop.h"
 #include "games/dice/DiceEffect.h"
 #include "games/dice/DiceFactory.h"
@@ -75,6 +76,7 @@ void DiceMgr::InitSubMgr() {
     });
     Bind(MsgID::DiceRefreshScore, [window](IMsg*) -> IMsgRst* {
         if (auto* w = window(); w && w->_DiceUI) w->_DiceUI->Refresh();
+        if (auto* w = window(); w && w->_DiceCollect) w->_DiceCollect->Refresh();
         return nullptr;
     });
     Bind(MsgID::DiceRefreshSuper, [](IMsg*) -> IMsgRst* { return nullptr; });

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "framework/boot/AppParam.h"
+#include "framework/bus/MessageCenter.h"
+#include "framework/bus/MessagerBase.h"
+#include "framework/bus/Msg.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/save/PlayerPrefsMgr.h"
+#include "framework/ui/UIRoot.h"
+#include "games/dice/DiceCollect.h"
+#include "games/dice/DiceMain.h"
+#include "games/dice/DiceMgr.h"
+#include "games/dice/DiceStore.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/GlobalData.h"
+#include "gui/GButton.h"
+#include "gui/Controller.h"
+#include "gui/GComponent.h"
+#include "gui/GImage.h"
+#include "gui/GRoot.h"
+#include "gui/UIPackage.h"
+#include "shell/testing/BusProbe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The ad and shop answers the revive path asks for, scripted by the test.
+struct FakeAds : MessagerBase {
+    bool video = false;       // a rewarded video is loaded
+    bool watched = true;      // what a shown video reports
+    bool shopOpen = false;
+    int32_t videosShown = 0;
+    int32_t interstitials = 0;
+    FakeAds() {
+        Bind(MsgID::HasVideo, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(video); });
+        Bind(MsgID::ShowVideo, [this](IMsg* m) -> IMsgRst* {
+            ++videosShown;
+            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(watched);
+            return MsgRstInt::One();
+        });
+        Bind(MsgID::ShowInterstitial, [this](IMsg* m) -> IMsgRst* {
+            ++interstitials;
+            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(false);
+            return MsgRstInt::Get(0);
+        });
+        Bind(MsgID::OpendShop, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(shopOpen); });
+    }
+};
+
+// The dice game with its tool manager over a data folder.
+struct ToolRun {
+    explicit ToolRun(const fs::path& data) {
+        engine::EngineConfig cfg;
+        cfg.assetsDir = PP_ASSETS_DIR;
+        cfg.dataDir = data.string();
+        cfg.seed = 9;
+        host = std::make_unique<engine::HeadlessHost>(cfg);
+        AppParam::SetScreen(720, 1280, 0);
+        guiRoot = gui::GRoot::Attach(host->engine());
+        bus = std::make_unique<MessageCenter>();
+        uiRoot = std::make_unique<UIRoot>();
+        uiRoot->InitMgr();
+        gui::UIPackage::AddPackage("UI/UtilsPkg");
+        PlayerPrefsMgr::Clear();
+        engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
+        mgr = std::make_unique<Dice::DiceMgr>();
+        mgr->InitMgr();
+        ads = std::make_unique<FakeAds>();
+        probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
+            MsgID::PlayClipSound, MsgID::OpenDiceTool, MsgID::SelectedDiceTool, MsgID::DiceRefreshSuper});
+        Msg::Send(MsgID::OpenDiceWnd);
+        Step(500);
+    }
+    ~ToolRun() {
+        PlayerPrefsMgr().OnApplicationQuit();
+        probe.reset();
+        ads.reset();
+        mgr.reset();
+        uiRoot.reset();
+        bus.reset();
+        gui::UIPackage::RemoveAllPackages();
+        guiRoot.reset();
+        host.reset();
+        PlayerPrefsMgr::Clear();
+    }
+    Dice::DiceGame& game() { return mgr->_Game; }
+    Dice::DiceCollect& bar() { return *mgr->_Main->_DiceCollect; }
+    std::shared_ptr<gui::GComponent> wnd() { return mgr->_Main->_Wnd(); }
+    // Frames with the window ticks the registry would give.
+    void Step(int32_t ms) {
+        for (int32_t t = 0; t < ms; t += 16) {
+            host->StepMs(16);
+            uiRoot->OnUpdate(16);
+        }
+    }
+    void Tap(const std::shared_ptr<gui::GObject>& o) {
+        ASSERT_TRUE(o);
+        auto p = o->LocalToGlobal({o->width() / 2, o->height() / 2});
+        host->PointerDown(p.x, p.y);
+        host->StepFrames(1);
+        host->PointerUp(p.x, p.y);
+        host->StepFrames(1);
+    }
+    // The model's count changes as a merge would change it, and the bar hears of it.
+    void Collect(int32_t n) {
+        game()._Data.CollectAdd(n);
+        Msg::Send(MsgID::DiceRefreshScore);
+    }
+    void Shot(const std::string& name) {
+        const fs::path dir = fs::path(PP_BINARY_DIR) / "dice_shots";
+        fs::create_directories(dir);
+        host->Screenshot((dir / name).string());
+    }
+    size_t Sounds(const std::string& name) {
+        size_t n = 0;
+        for (auto& s : probe->Of(MsgID::PlayClipSound)) n += s == name;
+        return n;
+    }
+
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::shared_ptr<gui::GRoot> guiRoot;
+    std::unique_ptr<MessageCenter> bus;
+    std::unique_ptr<UIRoot> uiRoot;
+    std::unique_ptr<Dice::DiceMgr> mgr;
+    std::unique_ptr<FakeAds> ads;
+    std::unique_ptr<BusProbe> probe;
+};
+
+class DiceToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        data = fs::temp_directory_path() / ("pp-tools-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override {
+        fs::remove_all(data);
+        engine::Log::SetConsoleEnabled(true);
+    }
+    fs::path data;
+};
+
+}  // namespace
+
+TEST(DiceCollectSteps, ColourStepBounds) {
+    struct Case { float count; int32_t step; };
+    for (const Case c : {Case{0, 0}, {20, 0}, {21, 1}, {40, 1}, {41, 2}, {60, 2}, {61, 3}, {80, 3}, {81, 4}, {100, 4}})
+        EXPECT_EQ(Dice::DiceCollect::ColourStep(c.count), c.step) << c.count;
+}
+
+// 98 and a group of 4: the shown count caps at 100, the title counts up one
+// per 100 ms, the fill eases to full, the tool button appears once the
+// wildcard has landed and the bar's icon is no longer greyed.
+TEST_F(DiceToolsTest, BarFillsCapsAndTurnsIntoTheToolButton) {
+    ToolRun run(data);
+    auto super = run.wnd()->GetChild("_Super")->asButton();
+    auto mini = run.bar()._MinSuper;
+    ASSERT_TRUE(super && mini && run.bar()._FillAmount);
+    EXPECT_FALSE(super->visible());
+    EXPECT_TRUE(mini->grayed());
+
+    run.Collect(98);
+    run.Step(3000);
+    EXPECT_FLOAT_EQ(run.bar()._CollectScore, 98);
+    EXPECT_NEAR(run.bar()._FillAmount->fillAmount(), 0.98f, 1e-4);
+    EXPECT_EQ(run.bar()._BackCol->selectedIndex(), 4);
+    EXPECT_FALSE(super->visible());
+
+    run.Collect(4);
+    EXPECT_FLOAT_EQ(run.bar()._CollectScore, 100);
+    EXPECT_EQ(run.bar()._OldScore, 98);
+    EXPECT_FALSE(mini->visible());
+    run.Step(120);
+    EXPECT_EQ(super->text(), "99/100");
+    run.Step(3000);
+    EXPECT_EQ(super->text(), "100/100");
+    EXPECT_EQ(run.bar()._OldScore, 100);
+    EXPECT_FLOAT_EQ(run.bar()._FillAmount->fillAmount(), 1.0f);
+    EXPECT_FALSE(run.bar()._Loop);
+    EXPECT_FALSE(mini->grayed());
+    EXPECT_TRUE(super->visible());
+    // The tools tutorial is still due: the window points at the button.
+    EXPECT_EQ(run.wnd()->GetController("guide")->selectedIndex(), 2);
+    EXPECT_EQ(run.Sounds("骰子-小金猪末使用提示"), 1u);
+    run.Shot("tools-bar-full.png");
+
+    // A tap opens the tool window and clears the hint.
+    run.Tap(super);
+    EXPECT_EQ(run.probe->Count(MsgID::OpenDiceTool), 1u);
+    EXPECT_EQ(run.wnd()->GetController("guide")->selectedIndex(), 0);
+}
+
+// A game start shows the bar as it stands, without animating.
+TEST_F(DiceToolsTest, ResetShowsTheCountAsItStands) {
+    ToolRun run(data);
+    run.game()._Data._CollectScore = 130;
+    run.bar().Reset();
+    EXPECT_FLOAT_EQ(run.bar()._CollectScore, 100);
+    EXPECT_TRUE(run.wnd()->GetChild("_Super")->visible());
+    EXPECT_FALSE(run.bar()._MinSuper->visible());
+    EXPECT_EQ(run.wnd()->GetChild("_Super")->text(), "100/100");
+    EXPECT_FLOAT_EQ(run.bar()._FillAmount->fillAmount(), 1.0f);
+
+    // A tool taken empties the model's count: the fill falls back to 0.
+    run.game()._Data._CollectScore = 0;
+    Msg::Send(MsgID::DiceRefreshScore);
+    run.Step(2000);
+    EXPECT_FALSE(run.wnd()->GetChild("_Super")->visible());
+    EXPECT_TRUE(run.bar()._MinSuper->visible());
+    EXPECT_FLOAT_EQ(run.bar()._FillAmount->fillAmount(), 0.0f);
+    EXPECT_EQ(run.bar()._BackCol->selectedIndex(), 0);
+}
