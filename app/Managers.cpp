@@ -22,6 +22,9 @@
 #include "games/dice/DiceResultMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
+#include "shell/misc/GoodMgr.h"
+#include "shell/misc/ShareMgr.h"
+#include "shell/misc/StopMgr.h"
 #include "shell/pause/PauseMgr.h"
 #include "shell/settings/SettingMgr.h"
 #include "shell/shop/ShopMgr.h"
@@ -71,8 +74,11 @@ void RegisterManagers() {
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
     r.main[11] = make<SettingMgr>();
+    r.main[12] = make<GoodMgr>();
+    r.main[13] = make<ShareMgr>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
+    r.main[19] = make<StopMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();

@@ -5,6 +5,7 @@
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "shell/main/MainWnd.h"
+#include "shell/misc/ExitWnd.h"
 
 MainLogic::MainLogic() = default;
 MainLogic::~MainLogic() = default;
@@ -13,6 +14,11 @@ void MainLogic::InitMgr() {
     Bind(MsgID::OpenMain, [this](IMsg*) -> IMsgRst* {
         if (!_Wnd) _Wnd = std::make_unique<MainWnd>();
         _Wnd->Open();
+        return MsgRstInt::One();
+    });
+    Bind(MsgID::OpenExitWnd, [this](IMsg*) -> IMsgRst* {
+        if (!_ExitWnd) _ExitWnd = std::make_unique<ExitWnd>();
+        _ExitWnd->Open();
         return MsgRstInt::One();
     });
     Bind(MsgID::TaskRed, [this](IMsg* m) -> IMsgRst* {

@@ -4,6 +4,7 @@
 #include "framework/boot/IMgr.h"
 #include "framework/bus/MessagerBase.h"
 
+class ExitWnd;
 class MainWnd;
 
 // Owns the main window: opens it for the splash and for every game that
@@ -15,4 +16,6 @@ public:
     void InitMgr() override;
 
     std::unique_ptr<MainWnd> _Wnd;
+    // Made on first use: the only way out of the app.
+    std::unique_ptr<ExitWnd> _ExitWnd;
 };

@@ -18,6 +18,7 @@
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
 #include "shell/exp/ExpManager.h"
+#include "shell/misc/DataLogWnd.h"
 
 namespace {
 const char* const kLastStatusKey = "lastStatus";
@@ -77,6 +78,13 @@ bool MainWnd::OnOpen() {
     sendOnClick(_ExpLv, [] { Msg::Send(MsgID::OpenSourcePhb); });
     sendOnClick(button("_ChengjiuBtn"), [] { Msg::Send(MsgID::OpenChengjiu); });
     sendOnClick(button("_ExitBtn"), [] { Msg::Send(MsgID::OpenExitWnd); });
+    sendOnClick(button("_LogBtn"), [life] {
+        auto p = life.lock();
+        if (!p || !*p) return;
+        MainWnd* self = *p;
+        if (!self->_DataLogWnd) self->_DataLogWnd = std::make_unique<DataLogWnd>();
+        self->_DataLogWnd->Open();
+    });
 
     _UnlockStatus.clear();
     _LastStatus.clear();

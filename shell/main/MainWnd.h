@@ -14,6 +14,7 @@ class GButton;
 class GImage;
 class GProgressBar;
 }  // namespace gui
+class DataLogWnd;
 
 // The game chooser: six entries locked by the player level, the level badge,
 // the coin button and the shell's buttons.
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<gui::GButton> _ExpLv;
     std::shared_ptr<gui::Controller> _Redstatus;
     std::shared_ptr<gui::GProgressBar> _ExpBar;
+    // The records window, made on the first tap of "_LogBtn".
+    std::unique_ptr<DataLogWnd> _DataLogWnd;
 
     // Whether the mahjong tutorial is still due; the mahjong game fills it in
     // (the shell cannot see the games). Unset: not due.
