@@ -20,6 +20,7 @@
 #include "games/dice/ContinueMgr.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
+#include "games/dice/GameToolMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -82,6 +83,7 @@ void RegisterManagers() {
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();
+    r.main[35] = make<Dice::GameToolMgr>();
 
     MgrCtrl::Registration() = std::move(r);
 

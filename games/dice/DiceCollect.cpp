@@ -96,12 +96,14 @@ void DiceCollect::Full() {
         if (!p || !*p) return;
         DiceCollect& self = **p;
         if (title) title->TweenFade(1, 1.0f);
+        if (self._CollectScore < kFull) return;
         if (PlayerPrefsMgr::GetInt(kGuideTools, 0) == 0 && !StaticTool::_IsGuideB) {
             if (self._Wnd)
                 if (auto g = self._Wnd->GetController("guide")) g->SetSelectedIndex(2);
             Msg::PlaySound("骰子-小金猪末使用提示");
         }
-        if (self._MaxSuper) self._MaxSuper->SetVisible(true);
+        // A tool may have been taken during the flight.
+        if (self._MaxSuper && self._CollectScore >= kFull) self._MaxSuper->SetVisible(true);
     };
     // The wildcard flies from the bar's icon to where the tool button appears.
     if (!UISuperDice::Get(Centre(_MinSuper), Centre(_Target ? _Target : _MaxSuper), arrived, 0.01f)) arrived();

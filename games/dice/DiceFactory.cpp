@@ -10,6 +10,7 @@
 #include "games/dice/GlobalData.h"
 #include "games/dice/StaticTool.h"
 #include "games/dice/UIShuffle.h"
+#include "games/dice/UIGameTool.h"
 #include "games/dice/model/DiceGame.h"
 #include "gui/EventContext.h"
 #include "gui/GButton.h"
@@ -26,6 +27,11 @@ DiceFactory::DiceFactory(DiceMain& main, const std::shared_ptr<gui::GComponent>&
     _CurMgr = std::make_unique<DiceCur>(_FactoryCom);
     if (!_FactoryCom) return;
     _Effect = _FactoryCom->GetChild("_Zero");
+    // A chosen tool's icon flies here.
+    if (_Effect) {
+        auto z = _Effect->LocalToGlobal({_Effect->width() / 2, _Effect->height() / 2});
+        UIGameTool::_Target = {z.x, z.y};
+    }
     _StartTran = _FactoryCom->GetTransition("t1");
     _GridA = _FactoryCom->GetChild("_SingleA");
     _DoubleRoot = _CurMgr->_DoubleRoot;

@@ -20,6 +20,7 @@
 #include "games/dice/UIDiceInfo.h"
 #include "games/dice/SimpleUIDice.h"
 #include "games/dice/UIExpFly.h"
+#include "games/dice/UIGameTool.h"
 #include "games/dice/UIShuffle.h"
 #include "games/dice/UIStarFly.h"
 #include "games/dice/UISuperDice.h"
@@ -49,6 +50,7 @@ void DiceMgr::RegisterPools() {
     PoolsMgr::RegisterCreator(PoolType::UISuperDice, [] { return static_cast<IPool*>(new UISuperDice()); });
     PoolsMgr::RegisterCreator(PoolType::UIStarFly, [] { return static_cast<IPool*>(new UIStarFly()); });
     PoolsMgr::RegisterCreator(PoolType::UIExpFly, [] { return static_cast<IPool*>(new UIExpFly()); });
+    PoolsMgr::RegisterCreator(PoolType::UIGameTool, [] { return static_cast<IPool*>(new UIGameTool()); });
 }
 
 void DiceMgr::InitMgr() {

@@ -15,6 +15,8 @@
 #include "framework/ui/UIRoot.h"
 #include "games/dice/DiceCollect.h"
 #include "games/dice/DiceMain.h"
+#include "games/dice/GameToolMgr.h"
+#include "games/dice/GameToolWnd.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
@@ -72,6 +74,8 @@ struct ToolRun {
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         mgr = std::make_unique<Dice::DiceMgr>();
         mgr->InitMgr();
+        tools = std::make_unique<Dice::GameToolMgr>();
+        tools->InitMgr();
         ads = std::make_unique<FakeAds>();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
             MsgID::PlayClipSound, MsgID::OpenDiceTool, MsgID::SelectedDiceTool, MsgID::DiceRefreshSuper});
@@ -82,6 +86,7 @@ struct ToolRun {
         PlayerPrefsMgr().OnApplicationQuit();
         probe.reset();
         ads.reset();
+        tools.reset();
         mgr.reset();
         uiRoot.reset();
         bus.reset();
@@ -113,6 +118,20 @@ struct ToolRun {
         game()._Data.CollectAdd(n);
         Msg::Send(MsgID::DiceRefreshScore);
     }
+    Dice::GameToolWnd* ToolWnd() {
+        auto* w = tools->_Wnd.get();
+        return w && w->_IsShow() ? w : nullptr;
+    }
+    // A full bar and the tool window open on it.
+    void OpenTools() {
+        game()._Data._CollectScore = 100;
+        Msg::Send(MsgID::DiceRefreshScore);
+        Msg::Send(MsgID::OpenDiceTool);
+        Step(600);
+    }
+    std::shared_ptr<gui::GButton> Item(int32_t i) {
+        return tools->_Wnd->_Wnd()->GetChild("_Item" + std::to_string(i))->asButton();
+    }
     void Shot(const std::string& name) {
         const fs::path dir = fs::path(PP_BINARY_DIR) / "dice_shots";
         fs::create_directories(dir);
@@ -129,6 +148,7 @@ struct ToolRun {
     std::unique_ptr<MessageCenter> bus;
     std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<Dice::DiceMgr> mgr;
+    std::unique_ptr<Dice::GameToolMgr> tools;
     std::unique_ptr<FakeAds> ads;
     std::unique_ptr<BusProbe> probe;
 };
@@ -216,4 +236,81 @@ TEST_F(DiceToolsTest, ResetShowsTheCountAsItStands) {
     EXPECT_TRUE(run.bar()._MinSuper->visible());
     EXPECT_FLOAT_EQ(run.bar()._FillAmount->fillAmount(), 0.0f);
     EXPECT_EQ(run.bar()._BackCol->selectedIndex(), 0);
+}
+
+// The very first tool is free and uses up no free use; it records the
+// tutorial as done, and 0.5 s after the window has gone the row bomb is the
+// current piece.
+TEST_F(DiceToolsTest, FirstToolIsFreeAndBecomesTheCurrentPiece) {
+    ToolRun run(data);
+    run.OpenTools();
+    ASSERT_TRUE(run.ToolWnd());
+    for (int32_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(run.Item(i)->GetController("_Free")->selectedIndex(), 0) << i;
+        EXPECT_TRUE(run.Item(i)->enabled()) << i;
+    }
+    run.Shot("tools-window.png");
+    const size_t sounds = run.Sounds("结算宝箱星星");
+    run.Tap(run.Item(2));
+    EXPECT_EQ(run.game()._Data._CollectScore, 0);
+    EXPECT_EQ(run.game()._Data._FreeRocket, 100);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("_GuideTools", 0), 1);
+    EXPECT_EQ(run.ads->videosShown, 0);
+    run.Step(1200);
+    EXPECT_EQ(run.probe->Of(MsgID::SelectedDiceTool), std::vector<std::string>{"2"});
+    EXPECT_FALSE(run.ToolWnd());
+    const auto& piece = run.game()._Current(false);
+    EXPECT_TRUE(piece.single);
+    EXPECT_EQ(piece.a, 102);
+    EXPECT_EQ(run.Sounds("结算宝箱星星"), sounds + 1);
+    // The bar empties and the tool button gives way to the bar's icon.
+    EXPECT_FALSE(run.wnd()->GetChild("_Super")->visible());
+}
+
+// After the first tool: free uses are spent one by one; once none is left
+// every item shows its video state and a tool costs a watched video.
+TEST_F(DiceToolsTest, FreeUsesThenVideos) {
+    struct Case { int32_t free; bool watched; int32_t videos; bool taken; int32_t freeAfter; };
+    for (const Case c : {Case{5, true, 0, true, 4}, Case{1, true, 0, true, 0}, Case{0, false, 1, false, 0},
+                         Case{0, true, 1, true, 0}}) {
+        SCOPED_TRACE(c.free * 10 + c.watched);
+        ToolRun run(data);
+        PlayerPrefsMgr::SetInt("_GuideTools", 1);
+        run.game()._Data._FreeRocket = c.free;
+        run.ads->watched = c.watched;
+        run.OpenTools();
+        ASSERT_TRUE(run.ToolWnd());
+        for (int32_t i = 1; i <= 3; ++i)
+            EXPECT_EQ(run.Item(i)->GetController("_Free")->selectedIndex(), c.free <= 0 ? 1 : 0);
+        run.Tap(run.Item(3));
+        run.Step(1200);
+        EXPECT_EQ(run.ads->videosShown, c.videos);
+        EXPECT_EQ(run.game()._Data._FreeRocket, c.freeAfter);
+        EXPECT_EQ(run.game()._Data._CollectScore, c.taken ? 0 : 100);
+        EXPECT_EQ(run.probe->Count(MsgID::SelectedDiceTool), c.taken ? 1u : 0u);
+        EXPECT_EQ(run.ToolWnd() != nullptr, !c.taken);
+        if (c.taken) EXPECT_EQ(run.game()._Current(false).a, 103);
+    }
+}
+
+// Closing takes no tool and keeps the bar full; with the tutorial done a bar
+// below 100 leaves the items disabled.
+TEST_F(DiceToolsTest, CloseTakesNothingAndItemsNeedAFullBar) {
+    ToolRun run(data);
+    PlayerPrefsMgr::SetInt("_GuideTools", 1);
+    run.OpenTools();
+    ASSERT_TRUE(run.ToolWnd());
+    EXPECT_EQ(run.tools->_Wnd->_Wnd()->GetChild("_TipsLabel")->text(), "Pick any tool");
+    run.Tap(run.tools->_Wnd->_CloseBtn);
+    run.Step(600);
+    EXPECT_FALSE(run.ToolWnd());
+    EXPECT_EQ(run.tools->_Wnd->_SelectedIndex, 0);
+    EXPECT_EQ(run.game()._Data._CollectScore, 100);
+    EXPECT_EQ(run.probe->Count(MsgID::SelectedDiceTool), 0u);
+
+    run.game()._Data._CollectScore = 40;
+    Msg::Send(MsgID::OpenDiceTool);
+    run.Step(600);
+    ASSERT_TRUE(run.ToolWnd());
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_FALSE(run.Item(i)->enabled()) << i;
 }
