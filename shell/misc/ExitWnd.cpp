@@ -30,6 +30,8 @@ bool ExitWnd::OnOpen() {
             if (auto p = life.lock(); p && *p) (*p)->OnCloseBtn(nullptr);
         });
     }
+    // "NOBtn" is the way back; the panel's corner button would sit on the long question.
+    if (_CloseBtn) _CloseBtn->SetVisible(false);
     return UIBase::OnOpen();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "framework/boot/AppParam.h"
 #include "framework/bus/MessageCenter.h"
 #include "framework/bus/Msg.h"
 #include "framework/lang/LgeMgr.h"
@@ -59,6 +62,7 @@ protected:
         cfg.seed = 3;
         host = std::make_unique<engine::HeadlessHost>(cfg);
         engine::PlayerPrefs::SetString("device.SystemLanguage", "English");
+        AppParam::SetScreen(720, 1280, 0);
         guiRoot = gui::GRoot::Attach(host->engine());
         bus = std::make_unique<MessageCenter>();
         uiRoot = std::make_unique<UIRoot>();
@@ -120,6 +124,10 @@ protected:
     std::shared_ptr<gui::GObject> Child(UIBase* w, const char* path) {
         return w && w->_Exist() ? w->_Wnd()->GetChildByPath(path) : nullptr;
     }
+    // Saves the screen when PP_MISC_SHOTS names a folder, to look at the windows.
+    void Shoot(const std::string& name) {
+        if (const char* shots = std::getenv("PP_MISC_SHOTS")) host->Screenshot(std::string(shots) + "/" + name + ".png");
+    }
     static std::string Local(const std::string& key) { return MutilLge::GetValue(key).value_or("?"); }
     std::vector<std::string> Calls(const std::string& method) {
         std::vector<std::string> out;
@@ -153,8 +161,16 @@ TEST_F(MiscUi, LeavingQuitsOnlyOnceTheInterstitialAnswersWhateverItSaysAndStayin
         ExitWnd* w = logic->_ExitWnd.get();
         ASSERT_TRUE(w && w->_IsShow());
         EXPECT_EQ(w->_TitleLab->text(), Local("您要退出游戏吗？"));
+        Shoot("exit");
 
-        TapObject(Child(w, "NOBtn"));
+        if (adAnswer) {
+            TapObject(Child(w, "NOBtn"));
+        } else {
+            // A tap beside the panel stays as well.
+            gui::Rect panel = w->_BtmPanel->globalRect();
+            host->Tap(panel.x + panel.w / 2, panel.y + panel.h + 60);
+            Tick();
+        }
         Run(0.6);
         EXPECT_FALSE(w->_Exist()) << "staying closes the window";
         EXPECT_EQ(probe->Count(MsgID::ShowInterstitial), 0u);
@@ -186,6 +202,7 @@ TEST_F(MiscUi, TheRecordsRowsShowEachGameThatExistsAndShareFromThere) {
     ASSERT_TRUE(w && w->_IsShow() && w->_List);
     EXPECT_EQ(w->_TitleLab->text(), Local("记录！"));
     ASSERT_EQ(w->_List->numItems(), 4);
+    Shoot("records");
     const std::vector<std::string> want{Local("最高分") + " 4321", "", Local("最高分") + " 77", ""};
     for (int i = 0; i < 4; ++i) {
         auto item = w->_List->GetChildAt(i)->asCom();
@@ -226,6 +243,7 @@ TEST_F(MiscUi, ClosingTheStopWindowShowsARewardedAdOnlyAfterMoreThanFiveMinutesA
         StopWnd* w = stop->_Wnd.get();
         ASSERT_TRUE(w && w->_IsShow());
         EXPECT_EQ(w->_TitleLab->text(), Local("继续[大]"));
+        Shoot("stop");
         // Move the build time back instead of running minutes of frames.
         w->_OpenStopTime -= static_cast<float>(c.away);
         TapObject(Child(w, "_BtmPanel._CloseBtn"));
@@ -265,6 +283,7 @@ TEST_F(MiscUi, RatingStoresTheChoiceAndStopsTheTimedPrompt) {
     ASSERT_TRUE(good->_UI && good->_UI->_IsShow());
     GoodWnd* w = good->_UI.get();
     EXPECT_EQ(w->_TitleLab->text(), Local("好评"));
+    Shoot("good");
     EXPECT_EQ(Child(w, "_DescLab")->text(), "If you enjoy our game,\nplease give us a good rating!");
     EXPECT_FALSE(Msg::Send(MsgID::CanReview)->_B());
 
