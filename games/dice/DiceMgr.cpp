@@ -16,6 +16,7 @@
 #include "games/dice/FlareColor.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/RocketEffect.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/UIDiceInfo.h"
 #include "games/dice/SimpleUIDice.h"
@@ -51,6 +52,7 @@ void DiceMgr::RegisterPools() {
     PoolsMgr::RegisterCreator(PoolType::UIStarFly, [] { return static_cast<IPool*>(new UIStarFly()); });
     PoolsMgr::RegisterCreator(PoolType::UIExpFly, [] { return static_cast<IPool*>(new UIExpFly()); });
     PoolsMgr::RegisterCreator(PoolType::UIGameTool, [] { return static_cast<IPool*>(new UIGameTool()); });
+    PoolsMgr::RegisterCreator(PoolType::RocketEffect, [] { return static_cast<IPool*>(new RocketEffect()); });
 }
 
 void DiceMgr::InitMgr() {

@@ -1,11 +1,15 @@
 #include "games/dice/DiceTools.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/bus/Msg.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/RocketEffect.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/model/DiceGame.h"
 
@@ -44,6 +48,71 @@ void DiceTools::DeleteAll() {
     DiceStore::SaveBoard("");
     game->_Factory._SingleCount = 1;
     Msg::Send(MsgID::DiceFreeShuffle);
+}
+
+void DiceTools::Remove(int32_t key, bool cross) {
+    DiceGame* game = GameCenter::_Game;
+    if (!game) return;
+    const BoardDie* die = game->_Board.TryGetValue(key);
+    UIDice* v = DiceDataMgr::RemoveKey(key);
+    if (die) {
+        const Vector2 p = v ? v->_Pos() : Vector2{};
+        Msg::Send(MsgID::DiceRefreshSuper, static_cast<int32_t>(die->_SUPER_TYPE), key, p);
+        game->_Board.RemoveKey(key);
+    }
+    if (v) {
+        if (cross)
+            v->BoomXY();
+        else
+            v->BoomHorizontal();
+    }
+}
+
+void DiceTools::Line(int32_t key, bool row, const std::function<void()>& done) {
+    if (!DiceBoard::IsCell(key)) {
+        engine::Log::Warning("DiceTools: bomb on no cell " + std::to_string(key) + "; nothing is cleared");
+        if (done) done();
+        return;
+    }
+    UIDice* v = DiceDataMgr::TryGetValue(key);
+    const Vector2 p = v ? v->_Pos() : DiceDataMgr::GetPos(key, -1);
+    RocketEffect::Get(p.x, p.y, row);
+    Remove(key, false);
+    GameCenter::SaveBoard();
+    const int32_t x = key / 100, y = key % 100;
+    GameCenter::Later(1.0f, [x, y, row, done] {
+        for (int32_t i = 0; i < DiceBoard::kSide; ++i) Remove(row ? DiceBoard::Key(i, y) : DiceBoard::Key(x, i), false);
+        GameCenter::SaveBoard();
+        if (done) done();
+    });
+}
+
+void DiceTools::BoomX(int32_t key, const std::function<void()>& done) { Line(key, true, done); }
+
+void DiceTools::BoomY(int32_t key, const std::function<void()>& done) { Line(key, false, done); }
+
+void DiceTools::BoomXY(int32_t key, const std::function<void()>& done) {
+    if (DiceBoard::IsCell(key)) {
+        Remove(key, true);
+        const int32_t x = key / 100, y = key % 100;
+        const int32_t next[4][2] = {{x, y - 1}, {x, y + 1}, {x + 1, y}, {x - 1, y}};
+        for (const auto& n : next)
+            if (n[0] >= 0 && n[0] < DiceBoard::kSide && n[1] >= 0 && n[1] < DiceBoard::kSide)
+                Remove(DiceBoard::Key(n[0], n[1]), false);
+        GameCenter::SaveBoard();
+    } else {
+        engine::Log::Warning("DiceTools: bomb on no cell " + std::to_string(key) + "; nothing is cleared");
+    }
+    if (done) done();
+}
+
+bool DiceTools::Land(int32_t tool, int32_t key, const std::function<void()>& done) {
+    switch (tool) {
+        case 101: BoomXY(key, done); return true;
+        case 102: BoomX(key, done); return true;
+        case 103: BoomY(key, done); return true;
+        default: return false;
+    }
 }
 
 }  // namespace Dice

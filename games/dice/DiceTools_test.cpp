@@ -18,7 +18,9 @@
 #include "games/dice/GameToolMgr.h"
 #include "games/dice/GameToolWnd.h"
 #include "games/dice/DiceMgr.h"
+#include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceStore.h"
+#include "games/dice/DiceTools.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
 #include "gui/GButton.h"
@@ -78,7 +80,8 @@ struct ToolRun {
         tools->InitMgr();
         ads = std::make_unique<FakeAds>();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
-            MsgID::PlayClipSound, MsgID::OpenDiceTool, MsgID::SelectedDiceTool, MsgID::DiceRefreshSuper});
+            MsgID::PlayClipSound, MsgID::OpenDiceTool, MsgID::SelectedDiceTool, MsgID::DiceRefreshSuper,
+            MsgID::OpenMergeWnd});
         Msg::Send(MsgID::OpenDiceWnd);
         Step(500);
     }
@@ -117,6 +120,20 @@ struct ToolRun {
     void Collect(int32_t n) {
         game()._Data.CollectAdd(n);
         Msg::Send(MsgID::DiceRefreshScore);
+    }
+    // Every cell holds a die, no two neighbours alike (no merge), except
+    // `free`, left for the tool die.
+    void FillBoard(int32_t free) {
+        for (int32_t x = 0; x < 5; ++x)
+            for (int32_t y = 0; y < 5; ++y)
+                if (x * 100 + y != free) game()._Board.SetValue(x * 100 + y, (x + y) % 2 + 1, Dice::SUPER_DICE::NONE, 0);
+        Dice::GameCenter::SyncViews();
+    }
+    // The tool piece dropped on a cell as an accepted drag would drop it.
+    void DropTool(int32_t tool, int32_t key) {
+        ASSERT_TRUE(game().SetTool(tool));
+        Dice::GlobalData::_IsMerge = true;
+        ASSERT_TRUE(Dice::GameCenter::Drop(key, -1));
     }
     Dice::GameToolWnd* ToolWnd() {
         auto* w = tools->_Wnd.get();
@@ -274,6 +291,7 @@ TEST_F(DiceToolsTest, FreeUsesThenVideos) {
     for (const Case c : {Case{5, true, 0, true, 4}, Case{1, true, 0, true, 0}, Case{0, false, 1, false, 0},
                          Case{0, true, 1, true, 0}}) {
         SCOPED_TRACE(c.free * 10 + c.watched);
+        fs::remove_all(data);
         ToolRun run(data);
         PlayerPrefsMgr::SetInt("_GuideTools", 1);
         run.game()._Data._FreeRocket = c.free;
@@ -313,4 +331,66 @@ TEST_F(DiceToolsTest, CloseTakesNothingAndItemsNeedAFullBar) {
     run.Step(600);
     ASSERT_TRUE(run.ToolWnd());
     for (int32_t i = 1; i <= 3; ++i) EXPECT_FALSE(run.Item(i)->enabled()) << i;
+}
+
+// A row or column bomb fires its rocket 0.5 s after it lands and takes
+// itself off; 1 s later its whole line goes. Nothing scores or fills the bar,
+// the board is saved, and input stays held until the line is gone.
+TEST_F(DiceToolsTest, RowAndColumnBombsClearTheirLineAfterTheRocket) {
+    struct Case { int32_t tool; int32_t key; bool row; };
+    for (const Case c : {Case{2, 302, true}, Case{3, 103, false}}) {
+        SCOPED_TRACE(c.tool);
+        fs::remove_all(data);
+        ToolRun run(data);
+        run.FillBoard(c.key);
+        const int32_t score = run.game()._Data._Score();
+        run.DropTool(c.tool, c.key);
+        EXPECT_EQ(run.game()._Board.TryGetValue(c.key)->_ID, c.tool == 2 ? 102 : 103);
+        run.Step(560);
+        EXPECT_FALSE(run.game()._Board.TryGetValue(c.key));
+        EXPECT_FALSE(Dice::DiceDataMgr::ContainsKey(c.key));
+        EXPECT_EQ(run.game()._Board.Dice().size(), 24u);
+        EXPECT_FALSE(Dice::GlobalData::_CanTouch());
+        run.Step(200);
+        run.Shot(c.row ? "tools-row-rocket.png" : "tools-col-rocket.png");
+        run.Step(900);
+        EXPECT_EQ(run.game()._Board.Dice().size(), 20u);
+        for (int32_t i = 0; i < 5; ++i) {
+            const int32_t k = c.row ? i * 100 + c.key % 100 : (c.key / 100) * 100 + i;
+            EXPECT_FALSE(run.game()._Board.TryGetValue(k)) << k;
+            EXPECT_FALSE(Dice::DiceDataMgr::ContainsKey(k)) << k;
+        }
+        EXPECT_EQ(run.game()._Data._Score(), score);
+        EXPECT_EQ(run.game()._Data._CollectScore, 0);
+        EXPECT_EQ(run.probe->Count(MsgID::DiceRefreshSuper), 5u);
+        EXPECT_EQ(Dice::DiceStore::LoadBoard(), *run.game().Save(false));
+        EXPECT_EQ(run.Sounds("骰子-火箭炸"), 1u);
+        // The turn ends on the cleared board: play goes on.
+        EXPECT_EQ(run.probe->Count(MsgID::OpenMergeWnd), 1u);
+        EXPECT_TRUE(Dice::GlobalData::_CanTouch());
+        run.Step(3000);
+    }
+}
+
+// The cross bomb clears its cell and the four next to it at once (fewer at
+// the edge); a bomb's value off the board clears nothing and ends the turn.
+TEST_F(DiceToolsTest, CrossBombClearsItsCellAndNeighbours) {
+    struct Case { int32_t key; size_t left; };
+    for (const Case c : {Case{202, 20u}, Case{0, 22u}, Case{400, 22u}, Case{204, 21u}}) {
+        SCOPED_TRACE(c.key);
+        fs::remove_all(data);
+        ToolRun run(data);
+        run.FillBoard(-1);
+        run.game()._Board.RemoveKey(c.key);
+        Dice::GameCenter::Insert(c.key, 101, Dice::SUPER_DICE::NONE, true);
+        run.Step(560);
+        EXPECT_EQ(run.game()._Board.Dice().size(), c.left);
+        EXPECT_FALSE(run.game()._Board.TryGetValue(c.key));
+        EXPECT_EQ(run.game()._Data._CollectScore, 0);
+        EXPECT_EQ(run.probe->Count(MsgID::OpenMergeWnd), 1u);
+    }
+    ToolRun run(data);
+    bool done = false;
+    Dice::DiceTools::BoomX(777, [&] { done = true; });
+    EXPECT_TRUE(done);
 }

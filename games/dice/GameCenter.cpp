@@ -91,8 +91,12 @@ void GameCenter::Insert(int32_t key, int32_t value, SUPER_DICE mark, bool startM
     }
     if (r._ScoreChanged) ScoreChanged(r._NewBest);
     if (r._StartChain) Later(0.1f, [] { Loop(false); });
-    // Tool dice act after their delay; the turn ends with it.
-    if (r._Tool) Later(0.5f, [] { OtCheck(); });
+    // Tool dice act after their delay; the turn ends once their board is
+    // cleared, so input stays held through the bombs' own delay.
+    if (r._Tool)
+        Later(0.5f, [key, tool = r._Tool] {
+            if (!DiceTools::Land(tool, key, [] { OtCheck(); })) OtCheck();
+        });
 }
 
 bool GameCenter::Drop(int32_t keyA, int32_t keyB) {

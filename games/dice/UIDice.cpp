@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
+#include "framework/effects/Boom.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceBoomEffectLight.h"
 #include "games/dice/DiceDataMgr.h"
@@ -191,6 +192,24 @@ void UIDice::Recycle(float delay, bool sound) {
         if (_ID >= 1 && _ID <= 7) DiceEffect::Get(p.x, p.y, _ID, sound ? 1 : 2);
         BackToPool();
     });
+}
+
+void UIDice::BoomHorizontal() {
+    _RemoveKey = true;
+    SetMask(false);
+    const Vector2 p = _Pos();
+    if (_ID >= 1 && _ID <= 7) FlareColor::Get(p.x, -p.y, _ID);
+    BackToPool();
+}
+
+void UIDice::BoomXY() {
+    _RemoveKey = true;
+    SetMask(false);
+    if (auto* boom = dynamic_cast<Boom*>(PoolsMgr::Get(PoolType::Boom)))
+        boom->SetValue(_Pos());
+    else
+        engine::Log::Warning("UIDice: no bomb burst pool; the cross bomb leaves without one");
+    BackToPool();
 }
 
 void UIDice::BackToPool() { PoolsMgr::Reset(this, lease_); }

@@ -63,6 +63,10 @@ public:
     // After `delay` s: hidden, a flying copy of its value goes to the collect
     // bar (with the collect sound on its second leg when `sound`), back to its pool.
     void Recycle(float delay, bool sound);
+    // Caught by a bomb: a burst in its colour (values up to 7), back to its pool.
+    void BoomHorizontal();
+    // The cross bomb itself: a bomb burst at its place, back to its pool.
+    void BoomXY();
 
     PoolType _PoolType() const override { return PoolType::UIDice; }
     void Reset() override;

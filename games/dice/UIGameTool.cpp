@@ -20,6 +20,7 @@ Vector2 UIGameTool::_Target{360, 1030};
 UIGameTool::UIGameTool() = default;
 
 UIGameTool::~UIGameTool() {
+    if (_Com) gui::GTween::Kill(_Com);
     if (_Com) _Com->Dispose();
 }
 
@@ -71,6 +72,7 @@ void UIGameTool::Reset() {
 }
 
 void UIGameTool::Dispose() {
+    if (_Com) gui::GTween::Kill(_Com);
     if (_Com) _Com->Dispose();
     _Com = nullptr;
 }
