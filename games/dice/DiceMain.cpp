@@ -9,7 +9,6 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragDrop.h"
 #include "games/dice/DiceDragMgr.h"
-#include "games/dice/DiceEffect.h"
 #include "games/dice/DiceFactory.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceStore.h"
