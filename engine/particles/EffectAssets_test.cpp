@@ -64,6 +64,7 @@ std::vector<Shot> Shots() {
                  }});
     s.push_back({"Effect/dropPop", false, 360, -640, 0.04f, 0.04f, 12});
     s.push_back({"UIDice/Dice_Boom_Effect_Light", false, 360, -640, 60, 60, 10});
+    s.push_back({"Smoky/RocketDice", false, 360, -640, 60, 60, 30});
     s.push_back({"Effect/shootPop", false, 360, -640, 0.04f, 0.04f, 12});
     s.push_back({"Effect/prefabs/UIMahjong", false, 360, -640, 10, 10, 50, [](ParticleNode& n, HeadlessHost&) {
                      // The three status effects side by side (the wrapper plays one or more of them).

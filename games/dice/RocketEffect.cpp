@@ -1,6 +1,10 @@
 #include "games/dice/RocketEffect.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/particles/ParticleNode.h"
+#include "framework/effects/GraphEffectHost.h"
+#include "gui/GGraph.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
@@ -31,6 +35,16 @@ void RocketEffect::Make() {
     }
     _Com->SetTouchable(false);
     _Com->SetRenderLayer(AppParam::_CoinTopLayer);
+    // The smoke trail lives in the graph "image", so it turns with the rocket.
+    static const char* const kSmoke = "Smoky/RocketDice";
+    smoke_ = nullptr;
+    auto g = _Com->GetChild("image");
+    auto graph = g ? std::dynamic_pointer_cast<gui::GGraph>(g) : nullptr;
+    if (graph && engine::Resources::Exists(kSmoke)) {
+        smoke_ = engine::ParticleNode::Instantiate(kSmoke);
+        smoke_->SetLocalScale(60, 60);
+        GraphEffectHost::HostAtCentre(graph, smoke_);
+    }
 }
 
 RocketEffect* RocketEffect::Get(float x, float y, bool row) {
@@ -47,6 +61,10 @@ void RocketEffect::Set(float x, float y, bool row) {
     _Com->SetVisible(true);
     _Com->SetXY(x, y);
     _Com->SetRotation(row ? 0.0f : 90.0f);
+    if (smoke_) {
+        smoke_->Clear();
+        smoke_->Play();
+    }
     for (const char* half : {"t1", "t2"})
         if (auto h = _Com->GetChild(half))
             if (auto c = h->asCom())
@@ -65,6 +83,7 @@ void RocketEffect::Reset() {
         if (auto h = _Com->GetChild(half))
             if (auto c = h->asCom())
                 if (auto t = c->GetTransition("tran")) t->Stop(true, false);
+    if (smoke_) smoke_->Clear();
     _Com->SetVisible(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/pools/IPool.h"
 
+namespace engine { class ParticleNode; }
 namespace gui { class GComponent; }
 
 // The row or column bomb going off: two rockets fly out both ways from the
@@ -28,6 +29,7 @@ public:
 private:
     // Made on the first use, and again once the window's package was rebuilt.
     void Make();
+    std::shared_ptr<engine::ParticleNode> smoke_;
     uint32_t gen_ = 0;
     bool reseted_ = false;
     uint32_t lease_ = 0;
