@@ -37,6 +37,7 @@
 #include "shell/misc/ExitWnd.h"
 #include "shell/misc/GoodMgr.h"
 #include "shell/misc/GoodWnd.h"
+#include "shell/misc/ShareFriendWnd.h"
 #include "shell/misc/ShareMgr.h"
 #include "shell/misc/StopMgr.h"
 #include "shell/misc/StopWnd.h"
@@ -324,6 +325,13 @@ TEST_F(MiscUi, SharingCopiesTheTextAndTheVideoChannelCountsItsTask) {
     EXPECT_EQ(probe->Of(MsgID::CompleteTask), (std::vector<std::string>{"7,1,add", "7,1,add"}));
     EXPECT_EQ(probe->Of(MsgID::UmengLog),
               (std::vector<std::string>{"youtube|任务点击跳转YOUTUBE", "youtube|任务点击跳转YOUTUBE"}));
+
+    // The invitation's package comes with the water-sort game; until then asking
+    // for it answers and shows nothing.
+    EXPECT_EQ(Msg::Send(MsgID::OpenShareFriend)->_I(), 1);
+    EXPECT_EQ(Msg::Send(MsgID::OpenShareFriend)->_I(), 1);
+    ASSERT_TRUE(share->_Wnd);
+    EXPECT_FALSE(share->_Wnd->_Exist());
 }
 
 TEST_F(MiscUi, ThePackageHoldsEveryChildTheWindowsLookUp) {

@@ -6,6 +6,7 @@
 #include "framework/lang/MutilLge.h"
 #include "services/platform/ISDKUtils.h"
 #include "services/platform/SDKUtils.h"
+#include "shell/misc/ShareFriendWnd.h"
 
 std::string ShareMgr::_YoutubeChannelId;
 
@@ -39,5 +40,10 @@ void ShareMgr::InitMgr() {
         Msg::Send(MsgID::CompleteTask, TaskType::Youtube, 1, true);
         Msg::UmengLog("youtube", "任务点击跳转YOUTUBE");
         return nullptr;
+    });
+    Bind(MsgID::OpenShareFriend, [this](IMsg*) -> IMsgRst* {
+        if (!_Wnd) _Wnd = std::make_unique<ShareFriendWnd>();
+        _Wnd->Open();
+        return MsgRstInt::One();
     });
 }
