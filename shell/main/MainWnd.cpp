@@ -19,6 +19,8 @@
 #include "gui/GTweener.h"
 #include "shell/exp/ExpManager.h"
 #include "shell/misc/DataLogWnd.h"
+#include "shell/online/OnlineBtn.h"
+#include "shell/online/SignWnd.h"
 
 namespace {
 const char* const kLastStatusKey = "lastStatus";
@@ -78,6 +80,9 @@ bool MainWnd::OnOpen() {
     sendOnClick(_ExpLv, [] { Msg::Send(MsgID::OpenSourcePhb); });
     sendOnClick(button("_ChengjiuBtn"), [] { Msg::Send(MsgID::OpenChengjiu); });
     sendOnClick(button("_ExitBtn"), [] { Msg::Send(MsgID::OpenExitWnd); });
+    auto online = button("_OnlineTimeBtn");
+    _OnlineBtn = online ? std::make_unique<OnlineBtn>(online) : nullptr;
+    SignWnd::InitSign();
     sendOnClick(button("_LogBtn"), [life] {
         auto p = life.lock();
         if (!p || !*p) return;
@@ -151,6 +156,7 @@ void MainWnd::ChangeLge() {
 
 bool MainWnd::OnUpdate(int32_t tick) {
     GameCtrl::inst()->Update();
+    if (_OnlineBtn && Visible()) _OnlineBtn->OnUpdate(tick);
     return UIBase::OnUpdate(tick);
 }
 

@@ -15,6 +15,7 @@ class GImage;
 class GProgressBar;
 }  // namespace gui
 class DataLogWnd;
+class OnlineBtn;
 
 // The game chooser: six entries locked by the player level, the level badge,
 // the coin button and the shell's buttons.
@@ -42,6 +43,8 @@ public:
     std::shared_ptr<gui::GProgressBar> _ExpBar;
     // The records window, made on the first tap of "_LogBtn".
     std::unique_ptr<DataLogWnd> _DataLogWnd;
+    // The online reward countdown on "_OnlineTimeBtn"; it runs while this window is visible.
+    std::unique_ptr<OnlineBtn> _OnlineBtn;
 
     // Whether the mahjong tutorial is still due; the mahjong game fills it in
     // (the shell cannot see the games). Unset: not due.

@@ -1,0 +1,247 @@
+// The online reward countdown on the main window and the online gift window,
+// on the headless host over the real packages.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "framework/boot/AppParam.h"
+#include "framework/bus/MessageCenter.h"
+#include "framework/bus/Msg.h"
+#include "framework/lang/LgeMgr.h"
+#include "framework/lang/MutilLge.h"
+#include "framework/save/PlayerPrefsMgr.h"
+#include "framework/ui/UIRoot.h"
+#include "gui/Controller.h"
+#include "gui/GButton.h"
+#include "gui/GComponent.h"
+#include "gui/GRoot.h"
+#include "gui/GTextField.h"
+#include "gui/Timers.h"
+#include "gui/UIPackage.h"
+#include "shell/main/MainLogic.h"
+#include "shell/main/MainWnd.h"
+#include "shell/online/OnlineBtn.h"
+#include "shell/online/OnlineRewardWnd.h"
+#include "shell/online/SignWnd.h"
+#include "shell/testing/BusProbe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OnlineUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        dir = fs::temp_directory_path() / ("pp-online-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        PlayerPrefsMgr::Clear();
+        LgeMgr::Reset();
+        MutilLge::Reset();
+        engine::EngineConfig cfg;
+        cfg.dataDir = (dir / "data").string();
+        cfg.assetsDir = PP_ASSETS_DIR;
+        cfg.seed = 7;
+        host = std::make_unique<engine::HeadlessHost>(cfg);
+        engine::PlayerPrefs::SetString("device.SystemLanguage", "English");
+        AppParam::SetScreen(720, 1280, 0);
+        guiRoot = gui::GRoot::Attach(host->engine());
+        bus = std::make_unique<MessageCenter>();
+        uiRoot = std::make_unique<UIRoot>();
+        uiRoot->InitMgr();
+        gui::UIPackage::AddPackage("UI/UtilsPkg");
+        logic = std::make_unique<MainLogic>();
+        logic->InitMgr();
+        probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
+            MsgID::OpenOnlineRewardWnd, MsgID::ShowVideo, MsgID::PlayLoopBeizer, MsgID::InCome, MsgID::UmengLog,
+            MsgID::PlayClipSound});
+        BusProbe::lastBoolCb() = nullptr;
+        BusProbe::lastFlight() = nullptr;
+    }
+    void TearDown() override {
+        BusProbe::lastBoolCb() = nullptr;
+        BusProbe::lastFlight() = nullptr;
+        probe.reset();
+        logic.reset();
+        uiRoot.reset();
+        bus.reset();
+        gui::UIPackage::RemoveAllPackages();
+        guiRoot.reset();
+        host.reset();
+        gui::Timers::Clear();
+        PlayerPrefsMgr::Clear();
+        LgeMgr::Reset();
+        MutilLge::Reset();
+        fs::remove_all(dir);
+        engine::Log::SetConsoleEnabled(true);
+    }
+    void Tick(int ms = 16) {
+        host->StepFrame(ms);
+        bus->OnUpdate(ms);
+        uiRoot->OnUpdate(ms);
+    }
+    void Run(double seconds, int ms = 16) {
+        for (double t = 0; t < seconds; t += ms / 1000.0) Tick(ms);
+    }
+    void TapObject(const std::shared_ptr<gui::GObject>& o) {
+        ASSERT_TRUE(o);
+        gui::Rect r = o->globalRect();
+        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
+        Tick();
+        Tick();
+    }
+    MainWnd* OpenMain() {
+        Msg::Send(MsgID::OpenMain);
+        Run(0.5);
+        return logic->_Wnd.get();
+    }
+    std::shared_ptr<gui::GButton> OnlineButton() {
+        auto o = logic->_Wnd->_Wnd()->GetChild("_OnlineTimeBtn");
+        return o ? o->asButton() : nullptr;
+    }
+    std::string Title() { return OnlineButton()->GetChild("title")->text(); }
+    int Status() { return OnlineButton()->GetController("_ClaimStatus")->selectedIndex(); }
+    void Shoot(const std::string& name) {
+        if (const char* shots = std::getenv("PP_ONLINE_SHOTS")) host->Screenshot(std::string(shots) + "/" + name + ".png");
+    }
+    static std::string Local(const std::string& key) { return MutilLge::GetValue(key).value_or("?"); }
+
+    fs::path dir;
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::shared_ptr<gui::GRoot> guiRoot;
+    std::unique_ptr<MessageCenter> bus;
+    std::unique_ptr<UIRoot> uiRoot;
+    std::unique_ptr<MainLogic> logic;
+    std::unique_ptr<BusProbe> probe;
+};
+
+TEST_F(OnlineUi, AFreshInstallCountsTenMinutesOnlyWhileTheMainWindowShowsThenOffersTheGiftOnce) {
+    MainWnd* w = OpenMain();
+    ASSERT_TRUE(w && w->_OnlineBtn);
+    EXPECT_EQ(Title(), "09:59");
+    EXPECT_EQ(Status(), 0);
+    EXPECT_EQ(OnlineButton()->GetChild("_ReceiveBtn")->asCom()->GetChild("tip")->text(), Local("免费[大]"));
+    Shoot("main_counting");
+
+    TapObject(OnlineButton());
+    EXPECT_EQ(probe->Count(MsgID::OpenOnlineRewardWnd), 0u) << "not claimable yet";
+
+    // Entering a game hides the main window: the countdown holds.
+    w->Hide();
+    int32_t held = OnlineBtn::_CurTime;
+    Run(30, 1000);
+    EXPECT_EQ(OnlineBtn::_CurTime, held);
+    w->Show();
+
+    Run(600, 1000);
+    EXPECT_EQ(OnlineBtn::_CurTime, 0);
+    EXPECT_TRUE(w->_OnlineBtn->_CanClaim);
+    EXPECT_EQ(Title(), Local("领取"));
+    EXPECT_EQ(Status(), 1);
+    Shoot("main_claimable");
+
+    TapObject(OnlineButton());
+    EXPECT_EQ(probe->Count(MsgID::OpenOnlineRewardWnd), 1u);
+    EXPECT_FALSE(w->_OnlineBtn->_CanClaim);
+    EXPECT_EQ(Status(), 0);
+    TapObject(OnlineButton());
+    EXPECT_EQ(probe->Count(MsgID::OpenOnlineRewardWnd), 1u) << "a new countdown started";
+    Run(2, 1000);
+    EXPECT_EQ(Title().substr(0, 4), "09:5");
+}
+
+TEST_F(OnlineUi, TheStoreTrailsTheCountdownByAboutTenSecondsAndARestartResumesFromIt) {
+    MainWnd* w = OpenMain();
+    ASSERT_TRUE(w && w->_OnlineBtn);
+    Run(9, 1000);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("OnlineBtn", -1), 600000) << "nothing written yet";
+    Run(10, 1000);
+    int32_t stored = PlayerPrefsMgr::GetInt("OnlineBtn", -1);
+    EXPECT_GE(stored, OnlineBtn::_CurTime);
+    EXPECT_LE(stored - OnlineBtn::_CurTime, 10000);
+    EXPECT_LT(stored, 600000);
+
+    // A restart: a new button reads the store back into the shared countdown.
+    OnlineBtn again(OnlineButton());
+    EXPECT_EQ(OnlineBtn::_CurTime, stored);
+    EXPECT_EQ(OnlineBtn::_SaveTime, stored);
+
+    // A broken store starts a full countdown.
+    PlayerPrefsMgr::SetInt("OnlineBtn", -5);
+    OnlineBtn broken(OnlineButton());
+    EXPECT_EQ(OnlineBtn::_CurTime, 600000);
+}
+
+TEST_F(OnlineUi, AClaimOnOneButtonMakesTheOtherCountAgainOnItsNextTick) {
+    PlayerPrefsMgr::SetInt("OnlineBtn", 0);
+    PlayerPrefsMgr::SetInt("_SignDay", 99);
+    MainWnd* w = OpenMain();
+    ASSERT_TRUE(w && w->_OnlineBtn);
+    EXPECT_EQ(SignWnd::_SignDay, 99) << "the main window reads the last sign-in day";
+    // The mahjong menu's button, say.
+    auto menuBtn = gui::UIPackage::CreateObject("Game", "OnlineTimeBtn");
+    ASSERT_TRUE(menuBtn);
+    OnlineBtn other(menuBtn->asButton());
+    other.OnUpdate(16);
+    EXPECT_TRUE(w->_OnlineBtn->_CanClaim);
+    EXPECT_TRUE(other._CanClaim);
+    TapObject(OnlineButton());
+    EXPECT_EQ(probe->Count(MsgID::OpenOnlineRewardWnd), 1u);
+    int32_t before = OnlineBtn::_CurTime;
+    EXPECT_GT(before, 599000);
+    other.OnUpdate(16);
+    EXPECT_FALSE(other._CanClaim);
+    EXPECT_EQ(OnlineBtn::_CurTime, before) << "the step that clears the claim counts nothing";
+}
+
+TEST_F(OnlineUi, TheGiftPaysOneHundredOnAnyCloseAndTwoHundredAfterAWatchedVideo) {
+    OpenMain();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        probe->seen.clear();
+        OnlineRewardWnd wnd;
+        wnd.Open();
+        Run(0.5);
+        ASSERT_TRUE(wnd._IsShow());
+        EXPECT_EQ(wnd._TitleLab->text(), Local("在线礼包"));
+        EXPECT_EQ(wnd._LookAdsBtn->title(), "Claim x2");
+        EXPECT_EQ(wnd._Wnd()->GetChild("_DescLabel")->text(), Local("观看视频，双倍领取！"));
+        EXPECT_EQ(wnd._Wnd()->GetChild("_CoinLabel")->text(), "100");
+        EXPECT_EQ(probe->Of(MsgID::PlayClipSound), std::vector<std::string>{"通用礼包奖励2"});
+        if (mode == 0) Shoot("reward");
+
+        if (mode == 0) {
+            TapObject(wnd._CloseBtn);
+        } else {
+            TapObject(wnd._LookAdsBtn);
+            ASSERT_TRUE(BusProbe::lastBoolCb());
+            auto video = BusProbe::lastBoolCb();
+            video(false);
+            Run(0.5);
+            EXPECT_EQ(probe->Count(MsgID::PlayLoopBeizer), 0u) << "a refused video changes nothing";
+            EXPECT_TRUE(wnd.IsCanTouch());
+            video(true);
+        }
+        Run(0.5);
+        ASSERT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u);
+        EXPECT_FALSE(wnd.IsCanTouch()) << "no touches while the coins fly";
+        EXPECT_EQ(probe->Count(MsgID::InCome), 0u) << "paid on arrival";
+        wnd.Close();
+        EXPECT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u) << "paid once";
+        BusProbe::lastFlight()();
+        std::string coins = mode == 0 ? "100" : "200";
+        EXPECT_EQ(probe->Of(MsgID::InCome), std::vector<std::string>{coins});
+        EXPECT_EQ(probe->Of(MsgID::UmengLog).back(), "InCome|在线奖励:" + coins);
+        Run(0.6);
+        EXPECT_FALSE(wnd._Exist());
+    }
+}
+
+}  // namespace
