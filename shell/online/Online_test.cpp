@@ -245,3 +245,25 @@ TEST_F(OnlineUi, TheGiftPaysOneHundredOnAnyCloseAndTwoHundredAfterAWatchedVideo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignDay, TheNextDayOffersTheNextGiftAGapRestartsAndTheYearTurnCounts) {
+    engine::Log::SetConsoleEnabled(false);
+    SignWnd sign;
+    EXPECT_EQ(SignWnd::OfferedIndex(99, 1, 100, 2026), 2);
+    EXPECT_EQ(sign._Types[2], 1) << "one extra bottle";
+    EXPECT_EQ(sign._ItemNums[2], 1);
+    EXPECT_EQ(SignWnd::OfferedIndex(99, 1, 101, 2026), 0);
+    EXPECT_EQ(sign._ItemNums[0], 80);
+    EXPECT_EQ(SignWnd::OfferedIndex(99, 6, 100, 2026), 0) << "after the seventh day, day 1 again";
+    EXPECT_EQ(SignWnd::OfferedIndex(365, 3, 1, 2026), 4) << "31 December 2025, then 1 January";
+    EXPECT_EQ(SignWnd::OfferedIndex(366, 3, 1, 2025), 4) << "31 December of leap 2024";
+    EXPECT_EQ(SignWnd::OfferedIndex(365, 3, 1, 2025), 0) << "30 December of leap 2024 is two days back";
+    EXPECT_EQ(SignWnd::OfferedIndex(0, 0, 1, 2026), 0) << "a fresh install";
+    EXPECT_EQ(SignWnd::OfferedIndex(100, 4, 100, 2026), 4) << "opened again on the day of the claim";
+    EXPECT_EQ(SignWnd::OfferedIndex(99, 42, 100, 2026), 1) << "a broken index counts as day 1";
+    engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace

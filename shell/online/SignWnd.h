@@ -1,18 +1,27 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "framework/ui/UIBase.h"
 
-// The seven-day sign-in calendar. So far only the stored day of the last
-// claim, which the main window reads when it builds.
+// The seven-day sign-in calendar. So far its stored state and the choice of
+// the day it offers; the window itself comes with the water-sort package.
 class SignWnd : public UIBase {
 public:
     std::string _PkgName() const override { return "WaterSort"; }
     std::string _WndName() const override { return "SignWnd"; }
 
+    // Each day's gift: its amount, and its kind (0 coins, 1 extra-bottle uses).
+    std::array<int32_t, 7> _ItemNums{80, 100, 1, 120, 1, 120, 300};
+    std::array<int32_t, 7> _Types{0, 0, 1, 0, 1, 0, 0};
+
     // Day of the year of the last claim; 0 matches no day.
     static int32_t _SignDay;
 
     static void InitSign();
+    // The index offered on day `today` of `year`, after a claim of index
+    // `dayIndex` on day `signDay`: the next one the day after, the same one
+    // again on the same day, day 1 after a gap.
+    static int32_t OfferedIndex(int32_t signDay, int32_t dayIndex, int32_t today, int32_t year);
 };
