@@ -90,3 +90,25 @@ TEST(App, DiceGameOpensFromTheMainWindowAndTakesADrop) {
     engine::Log::SetConsoleEnabled(true);
     fs::remove_all(dir);
 }
+
+#include "framework/bus/Msg.h"
+#include "gui/GObject.h"
+
+// The online gift button's request reaches the coin keeper, which opens the gift window.
+TEST(App, OnlineGiftRequestOpensTheGiftWindow) {
+    fs::path dir = fs::temp_directory_path() / ("pp-online-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::Log::SetConsoleEnabled(false);
+    {
+        app::AppDriver d(dir.string(), 3);
+        d.StepMs(3000);
+        EXPECT_FALSE(d.Find("OnlineRewardWnd"));
+        Msg::Send(MsgID::OpenOnlineRewardWnd);
+        d.StepMs(800);
+        auto wnd = d.Find("OnlineRewardWnd");
+        ASSERT_TRUE(wnd);
+        EXPECT_TRUE(wnd->visible());
+    }
+    engine::Log::SetConsoleEnabled(true);
+    fs::remove_all(dir);
+}

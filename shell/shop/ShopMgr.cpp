@@ -11,6 +11,7 @@
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/save/PlayerPrefsMgr.h"
+#include "shell/online/OnlineRewardWnd.h"
 #include "shell/shop/FreeCoinsWnd.h"
 #include "shell/shop/ShopWnd.h"
 #include "shell/shop/ShowCoinWnd.h"
@@ -71,6 +72,11 @@ void ShopMgr::InitMgr() {
     Bind(MsgID::OpendShop, [this](IMsg* m) { return OpendShop(m); });
     Bind(MsgID::OpenFreeCoins, [this](IMsg* m) { return OpenFreeCoins(m); });
     Bind(MsgID::OpenShowCoin, [this](IMsg* m) { return OpenShowCoin(m); });
+    Bind(MsgID::OpenOnlineRewardWnd, [this](IMsg*) -> IMsgRst* {
+        if (!_OnlineWnd) _OnlineWnd = std::make_unique<OnlineRewardWnd>();
+        _OnlineWnd->Open();
+        return nullptr;
+    });
     Bind(MsgID::GetFirstLoginDay, [](IMsg*) -> IMsgRst* { return MsgRstInt::Get(_FirstLogin); });
 }
 

@@ -9,6 +9,7 @@
 class ShopWnd;
 class FreeCoinsWnd;
 class ShowCoinWnd;
+class OnlineRewardWnd;
 
 // The one coin balance and the only place that changes it; also the first
 // launch's date and the shop, free-coins and coin-reward windows.
@@ -23,6 +24,7 @@ public:
     std::unique_ptr<ShopWnd> _ShopWnd;
     std::unique_ptr<FreeCoinsWnd> _FreeCoinsWnd;
     std::unique_ptr<ShowCoinWnd> _ShowCoin;
+    std::unique_ptr<OnlineRewardWnd> _OnlineWnd;
 
     // Day of the year and hour of the first launch; 0 on every later launch.
     static int32_t _FirstLogin;
