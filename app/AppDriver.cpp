@@ -1,8 +1,12 @@
 #include "app/AppDriver.h"
 
+#include <atomic>
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include "app/App.h"
+#include "engine/Log.h"
 #include "gui/GComponent.h"
 #include "gui/GRoot.h"
 
@@ -18,7 +22,25 @@ AppDriver::AppDriver(const std::string& dataDir, uint64_t seed) {
     host_ = std::make_unique<engine::HeadlessHost>(cfg, Boot);
 }
 
-AppDriver::~AppDriver() = default;
+std::unique_ptr<AppDriver> AppDriver::Fresh(uint64_t seed) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pp-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    engine::Log::SetConsoleEnabled(false);
+    auto d = std::make_unique<AppDriver>(dir.string(), seed);
+    d->ownedDir_ = dir.string();
+    return d;
+}
+
+AppDriver::~AppDriver() {
+    host_.reset();
+    if (!ownedDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownedDir_, ec);
+        engine::Log::SetConsoleEnabled(true);
+    }
+}
 
 namespace {
 std::vector<std::string> split(const std::string& path) {

@@ -15,6 +15,9 @@ namespace app {
 class AppDriver {
 public:
     explicit AppDriver(const std::string& dataDir, uint64_t seed = 1);
+    // A run over a fresh temporary data folder, removed again at the end, with
+    // the console quiet meanwhile (tests).
+    static std::unique_ptr<AppDriver> Fresh(uint64_t seed = 1);
     ~AppDriver();
 
     engine::HeadlessHost& host() { return *host_; }
@@ -29,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<engine::HeadlessHost> host_;
+    std::string ownedDir_;  // removed with the driver when set
 };
 
 }  // namespace app

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "app/AppDriver.h"
 #include "engine/Log.h"
+#include "framework/bus/Msg.h"
+#include "gui/GObject.h"
 
 namespace fs = std::filesystem;
 
@@ -43,72 +46,49 @@ TEST(App, HeadlessRunSavesAScreenshotWithoutADisplay) {
     fs::remove_all(dir);
 }
 
-#include "app/AppDriver.h"
-
 TEST(App, DriverFindsObjectsByPathOfNames) {
-    fs::path dir = fs::temp_directory_path() / ("pp-driver-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    engine::Log::SetConsoleEnabled(false);
-    {
-        app::AppDriver d(dir.string());
-        d.StepFrames(5);
-        EXPECT_TRUE(d.Find("UIRoot"));
-        EXPECT_FALSE(d.Find("UIRoot/NoSuchChild"));
-        EXPECT_FALSE(d.TapPath("Nowhere"));
-    }
-    engine::Log::SetConsoleEnabled(true);
-    fs::remove_all(dir);
+    auto run = app::AppDriver::Fresh();
+    auto& d = *run;
+    d.StepFrames(5);
+    EXPECT_TRUE(d.Find("UIRoot"));
+    EXPECT_FALSE(d.Find("UIRoot/NoSuchChild"));
+    EXPECT_FALSE(d.TapPath("Nowhere"));
 }
 
 // A player's first move: from the main window into the dice game, a piece
 // dragged onto the board lands and scores.
 TEST(App, DiceGameOpensFromTheMainWindowAndTakesADrop) {
-    fs::path dir = fs::temp_directory_path() / ("pp-dice-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    engine::Log::SetConsoleEnabled(false);
-    {
-        app::AppDriver d(dir.string(), 7);
-        d.StepMs(3000);  // splash, then the main window
-        ASSERT_TRUE(d.Find("MainWnd/_Panel/0"));
-        ASSERT_TRUE(d.TapPath("MainWnd/_Panel/0"));
-        d.StepMs(1000);
-        auto desk = d.Find("DiceMain/_Desk");
-        ASSERT_TRUE(desk);
-        EXPECT_EQ(d.Text("DiceMain/_Best/title"), "0");
-        // The piece rides above the finger, so release below the target cell.
-        auto& h = d.host();
-        h.PointerDown(360, 1030);
+    auto run = app::AppDriver::Fresh(7);
+    auto& d = *run;
+    d.StepMs(3000);  // splash, then the main window
+    ASSERT_TRUE(d.Find("MainWnd/_Panel/0"));
+    ASSERT_TRUE(d.TapPath("MainWnd/_Panel/0"));
+    d.StepMs(1000);
+    auto desk = d.Find("DiceMain/_Desk");
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(d.Text("DiceMain/_Best/title"), "0");
+    // The piece rides above the finger, so release below the target cell.
+    auto& h = d.host();
+    h.PointerDown(360, 1030);
+    h.StepFrame();
+    for (float y = 1000; y >= 700; y -= 50) {
+        h.PointerMove(360, y);
         h.StepFrame();
-        for (float y = 1000; y >= 700; y -= 50) {
-            h.PointerMove(360, y);
-            h.StepFrame();
-        }
-        h.PointerUp(360, 700);
-        d.StepMs(1500);
-        EXPECT_EQ(d.Text("DiceMain/_Best/title"), "1");
     }
-    engine::Log::SetConsoleEnabled(true);
-    fs::remove_all(dir);
+    h.PointerUp(360, 700);
+    d.StepMs(1500);
+    EXPECT_EQ(d.Text("DiceMain/_Best/title"), "1");
 }
-
-#include "framework/bus/Msg.h"
-#include "gui/GObject.h"
 
 // The online gift button's request reaches the coin keeper, which opens the gift window.
 TEST(App, OnlineGiftRequestOpensTheGiftWindow) {
-    fs::path dir = fs::temp_directory_path() / ("pp-online-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    engine::Log::SetConsoleEnabled(false);
-    {
-        app::AppDriver d(dir.string(), 3);
-        d.StepMs(3000);
-        EXPECT_FALSE(d.Find("OnlineRewardWnd"));
-        Msg::Send(MsgID::OpenOnlineRewardWnd);
-        d.StepMs(800);
-        auto wnd = d.Find("OnlineRewardWnd");
-        ASSERT_TRUE(wnd);
-        EXPECT_TRUE(wnd->visible());
-    }
-    engine::Log::SetConsoleEnabled(true);
-    fs::remove_all(dir);
+    auto run = app::AppDriver::Fresh(3);
+    auto& d = *run;
+    d.StepMs(3000);
+    EXPECT_FALSE(d.Find("OnlineRewardWnd"));
+    Msg::Send(MsgID::OpenOnlineRewardWnd);
+    d.StepMs(800);
+    auto wnd = d.Find("OnlineRewardWnd");
+    ASSERT_TRUE(wnd);
+    EXPECT_TRUE(wnd->visible());
 }
