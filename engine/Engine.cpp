@@ -83,14 +83,29 @@ void Engine::Draw() {
     for (size_t i = 0; i < drawHooks_.size(); ++i) drawHooks_[i](renderer_);
 }
 
-void Engine::SetFocus(bool focus) { scene_.BroadcastFocus(focus); }
-void Engine::SetPaused(bool paused) { scene_.BroadcastPause(paused); }
+void Engine::SetFocus(bool focus) {
+    scene_.BroadcastFocus(focus);
+    if (!focus) {
+        // The platform may end a backgrounded app without another frame.
+        settings_.Commit();
+        settings_.Checkpoint();
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    scene_.BroadcastPause(paused);
+    if (paused) {
+        settings_.Commit();
+        settings_.Checkpoint();
+    }
+}
 
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     scene_.BroadcastQuit();
     settings_.Commit();
+    settings_.Checkpoint();
 }
 
 }  // namespace engine

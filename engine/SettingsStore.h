@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,10 +24,13 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Opens (or creates) the store file. A file that cannot be opened or fails
-    // its integrity check is moved aside (".corrupt-<time>") with an error in the
-    // log, and a fresh store takes its place. Returns false only when not even a
-    // fresh store could be made; the store then works in memory.
+    // Opens (or creates) the store file. Only a file the database reports as
+    // damaged is moved aside (".corrupt-<time>"), after every row that can still
+    // be read has been carried into the fresh store that takes its place. A
+    // passing fault (a full disk, a lock held by another process, an I/O error)
+    // never moves the file: the open is retried with a back-off and the store
+    // then runs in memory until the file can be used again. Returns false when
+    // the store works in memory.
     bool Open(const std::string& file);
     void Close();
     bool isOpen() const { return db_ != nullptr; }
@@ -45,18 +49,43 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes what changed since the last commit in one transaction.
+    // Writes what changed since the last commit in one transaction. A failed
+    // commit keeps the changes and is retried with a back-off; repeated failures
+    // are logged once and then summed up at most once a minute.
     void Commit();
     bool dirty() const { return !changed_.empty() || wipe_; }
+    // Moves what the write-ahead log holds into the main file (without waiting
+    // on readers), so a lost or damaged log costs at most the last few seconds.
+    // Commit does it by itself every few seconds; the engine also calls it when
+    // the app is paused or quits.
+    void Checkpoint();
+    // Rows carried over from a damaged store at the last Open, and rows lost.
+    int salvagedRows() const { return salvaged_; }
+    int lostRows() const { return lost_; }
+    // False while the file could not be read (a passing fault at Open): the run
+    // goes on with defaults in memory and never overwrites the file's progress.
+    bool loaded() const { return loaded_; }
+    int failedCommits() const { return failedCommits_; }
+
+    // Time source for the retry back-off (milliseconds, steady); tests replace it.
+    static void SetClockForTest(int64_t (*nowMs)());
+    // How long each open attempt waits on another process's lock, and the waits
+    // between attempts; tests make them short.
+    static void SetOpenRetryForTest(int busyTimeoutMs, std::initializer_list<int> waitsMs);
 
     // The store of the running app.
     static SettingsStore& Current();
     static void SetCurrent(SettingsStore* s);
 
 private:
-    bool OpenRaw(const std::string& file);
-    bool Load();
-    void Quarantine();
+    enum class Outcome { Ok, Damaged, Passing };
+    Outcome OpenRaw(const std::string& file);
+    Outcome Load();
+    bool Quarantine();
+    void Salvage(std::map<std::string, Value>& rows, int& total);
+    void CloseDb();
+    void RetryOpen();
+    void NoteCommitFailure(const std::string& why);
 
     sqlite3* db_ = nullptr;
     std::string file_;
@@ -64,6 +93,16 @@ private:
     std::map<std::string, Value> values_;
     std::set<std::string> changed_;   // keys set or deleted since the last commit
     bool wipe_ = false;
+    bool loaded_ = true;
+    int salvaged_ = 0;
+    int lost_ = 0;
+    // Back-off after failed commits or opens, on the steady clock.
+    int64_t nextTryMs_ = 0;
+    int64_t backoffMs_ = 0;
+    int failedCommits_ = 0;
+    int failuresSinceReport_ = 0;
+    int64_t lastReportMs_ = 0;
+    int64_t lastCheckpointMs_ = 0;
 };
 
 // Static access to the current store, under the names the game code uses.
