@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -62,7 +63,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") { if (!value(v) || !number(v, o.frames) || o.frames < 0) { error = "bad --frames"; return false; } }
-        else if (a == "--delta-ms") { if (!value(v) || !number(v, o.deltaMs) || o.deltaMs <= 0) { error = "bad --delta-ms"; return false; } }
+        else if (a == "--delta-ms") { if (!value(v) || !number(v, o.deltaMs) || !std::isfinite(o.deltaMs) || o.deltaMs <= 0 || o.deltaMs > 10000) { error = "bad --delta-ms (a number of milliseconds above 0, at most 10000)"; return false; } }
         else if (a == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
         else if (a == "--data") { if (!value(v)) return false; o.dataDir = v; }
         else if (a == "--seed") { if (!value(v) || !number(v, o.seed)) { error = "bad --seed"; return false; } }

@@ -22,6 +22,8 @@ TEST(App, OptionsParseAndRejectBadFlags) {
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.inputFile, "s.txt");
     for (auto bad : {std::vector<const char*>{"pp", "--frames", "x"}, {"pp", "--delta-ms", "0"}, {"pp", "--what"},
+                     {"pp", "--delta-ms", "nan"}, {"pp", "--delta-ms", "inf"}, {"pp", "--delta-ms", "-4"},
+                     {"pp", "--delta-ms", "1e300"},
                      {"pp", "--data"}}) {
         app::Options b;
         EXPECT_FALSE(app::ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), b, err));

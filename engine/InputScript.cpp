@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/Input.h"
@@ -12,8 +14,12 @@ namespace engine {
 namespace {
 bool parseNumber(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
+
+// A script longer than a day of game time is a typo, not a session.
+constexpr double kMaxScriptMs = 24.0 * 3600.0 * 1000.0;
+constexpr float kMaxCoordinate = 100000.0f;
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::vector<std::string>* errors) {
@@ -33,6 +39,7 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
         if (words.empty()) continue;
         Command c;
         if (!parseNumber(words[0], c.atMs) || c.atMs < 0) { fail("bad time \"" + words[0] + "\""); continue; }
+        if (c.atMs > kMaxScriptMs) { fail("time \"" + words[0] + "\" is past 24 hours"); continue; }
         if (words.size() < 2) { fail("missing command"); continue; }
         const std::string& verb = words[1];
         if (verb == "screenshot") {
@@ -52,6 +59,10 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
                 fail(verb + " takes x and y");
                 continue;
             }
+            if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) {
+                fail(verb + ": coordinates out of range");
+                continue;
+            }
             c.x = static_cast<float>(x);
             c.y = static_cast<float>(y);
         }
@@ -63,7 +74,12 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
 }
 
 bool InputScript::Load(const std::string& file, InputScript& out, std::vector<std::string>* errors) {
-    auto text = ReadFile(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (errors) errors->push_back(file + " is a folder, not an input script");
+        return false;
+    }
+    auto text = ReadFile(file, 4u << 20);
     if (!text) {
         if (errors) errors->push_back("cannot read " + file);
         return false;

@@ -3,7 +3,13 @@
 #include "engine/Base64.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -67,4 +73,36 @@ TEST(InputScript, ParsesCommandsInTimeOrderAndReportsBadLines) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].file, "shot.png");
     EXPECT_TRUE(s.finished());
+}
+
+TEST(InputScript, RefusesTimesAndPlacesNoSessionCouldReach) {
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse(
+        "100 tap 1 2\n"
+        "1e300 tap 1 2\n"
+        "nan tap 1 2\n"
+        "200 tap inf 2\n"
+        "300 tap 1e9 2\n"
+        "86400001 quit\n",
+        &errors);
+    EXPECT_EQ(s.commands().size(), 1u);
+    EXPECT_EQ(errors.size(), 5u);
+    InputScript out;
+    std::vector<std::string> loadErrors;
+    EXPECT_FALSE(InputScript::Load(std::filesystem::temp_directory_path().string(), out, &loadErrors));
+    ASSERT_EQ(loadErrors.size(), 1u);
+    EXPECT_NE(loadErrors[0].find("folder"), std::string::npos);
+}
+
+TEST(ReadFile, RefusesFoldersAndFilesOverTheCap) {
+    engine::Log::SetConsoleEnabled(false);
+    auto dir = std::filesystem::temp_directory_path() / ("pp-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "big.txt").string();
+    engine::WriteFile(file, std::string(2000, 'a'));
+    EXPECT_TRUE(engine::ReadFile(file, 2000).has_value());
+    EXPECT_FALSE(engine::ReadFile(file, 1999).has_value());
+    EXPECT_FALSE(engine::ReadFile(dir.string()).has_value());
+    std::filesystem::remove_all(dir);
+    engine::Log::SetConsoleEnabled(true);
 }

@@ -65,7 +65,22 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(const std::string
     return std::vector<unsigned char>(text->begin(), text->end());
 }
 
-std::optional<std::string> ReadFile(const std::string& file) {
+bool Resources::IsSafeRelative(const std::string& path) { return safeRelative(path); }
+
+std::optional<std::string> ReadFile(const std::string& file, size_t maxBytes) {
+    std::error_code ec;
+    auto status = fs::status(file, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) {
+        Log::Error("Cannot read " + file + ": not a regular file");
+        return std::nullopt;
+    }
+    uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > maxBytes) {
+        Log::Error("Cannot read " + file + ": " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(maxBytes) + " allowed");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

@@ -18,13 +18,17 @@ public:
     static std::optional<std::string> LoadText(const std::string& path);
     static std::optional<std::vector<unsigned char>> LoadBytes(const std::string& path);
     static bool Exists(const std::string& path) { return Find(path).has_value(); }
+    // A relative path that never climbs out of the folder it is taken in.
+    static bool IsSafeRelative(const std::string& path);
 
     // The extension order tried by Find.
     static const std::vector<std::string>& Extensions();
 };
 
-// Whole-file helpers for the data folder.
-std::optional<std::string> ReadFile(const std::string& file);
+// Whole-file helpers for the data folder. A directory, or a file larger than
+// maxBytes, reads as nothing, with a log line.
+constexpr size_t kMaxReadFileBytes = 16u << 20;
+std::optional<std::string> ReadFile(const std::string& file, size_t maxBytes = kMaxReadFileBytes);
 bool WriteFile(const std::string& file, const std::string& content);
 
 // The writable data folder of the application.

@@ -9,10 +9,7 @@ namespace engine {
 namespace {
 WebRequests* gCurrent = nullptr;
 
-size_t onData(char* ptr, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(ptr, size * n);
-    return size * n;
-}
+size_t gMaxResponseBytes = 4u << 20;
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -25,7 +22,27 @@ struct WebRequests::Request {
     std::string body;
     Callback cb;
     std::string url;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
 };
+
+namespace {
+size_t onData(char* ptr, size_t size, size_t n, void* user) {
+    auto* r = static_cast<WebRequests::Request*>(user);
+    size_t bytes = size * n;
+    // A response past the cap ends the transfer: an endless answer must not
+    // fill the memory within the time-out.
+    if (r->body.size() + bytes > r->maxBytes) {
+        r->tooLarge = true;
+        return 0;
+    }
+    r->body.append(ptr, bytes);
+    return bytes;
+}
+}  // namespace
+
+void WebRequests::SetMaxResponseBytes(size_t bytes) { gMaxResponseBytes = bytes; }
+size_t WebRequests::MaxResponseBytes() { return gMaxResponseBytes; }
 
 WebRequests::WebRequests() {
     static CurlGlobal global;
@@ -66,7 +83,8 @@ int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback cb)
     CURL* e = req->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &req->body);
+    req->maxBytes = gMaxResponseBytes;
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, req.get());
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -113,7 +131,9 @@ void WebRequests::Poll() {
         WebResult r;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &r.status);
         CURLcode code = msg->data.result;
-        if (code == CURLE_OK) {
+        if (it->second->tooLarge) {
+            r.error = "response too large";
+        } else if (code == CURLE_OK) {
             r.body = std::move(it->second->body);
             r.ok = r.status >= 200 && r.status < 300;
             if (!r.ok) r.error = "HTTP " + std::to_string(r.status);

@@ -34,12 +34,16 @@ public:
     // Drives transfers and delivers finished ones. Called by the engine each frame.
     void Poll();
     size_t pending() const { return requests_.size() + ready_.size(); }
+    // Largest response body accepted (default 4 MiB); a larger answer fails
+    // the request with "response too large".
+    static void SetMaxResponseBytes(size_t bytes);
+    static size_t MaxResponseBytes();
+    struct Request;
 
     static WebRequests& Current();
     static void SetCurrent(WebRequests* w);
 
 private:
-    struct Request;
     void* multi_ = nullptr;
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Request>> requests_;

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 // A tiny HTTP server on 127.0.0.1: /ok answers 200, /slow never answers,
-// anything else 404.
+// /endless streams a body that never ends (bounded here), anything else 404.
 class TinyServer {
 public:
     TinyServer() {
@@ -37,6 +37,7 @@ public:
         shutdown(fd_, SHUT_RDWR);
         close(fd_);
         thread_.join();
+        for (auto& t : streams_) t.join();
         for (int c : held_) close(c);
     }
     int port() const { return port_; }
@@ -50,6 +51,17 @@ private:
             ssize_t n = recv(c, buf, sizeof buf - 1, 0);
             std::string req(buf, n > 0 ? static_cast<size_t>(n) : 0);
             if (req.find("GET /slow") == 0) { held_.push_back(c); continue; }
+            if (req.find("GET /endless") == 0) {
+                streams_.emplace_back([this, c] {
+                    std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+                    send(c, head.data(), head.size(), MSG_NOSIGNAL);
+                    std::string chunk(16384, 'x');
+                    for (int i = 0; i < 4096 && !stop_; ++i)
+                        if (send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0) break;
+                    close(c);
+                });
+                continue;
+            }
             std::string body = req.find("GET /ok") == 0 ? "42" : "nope";
             std::string status = req.find("GET /ok") == 0 ? "200 OK" : "404 Not Found";
             std::string resp = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
@@ -63,6 +75,7 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
     std::vector<int> held_;
+    std::vector<std::thread> streams_;
 };
 
 int closedPort() {
@@ -93,7 +106,10 @@ TEST(WebRequests, EachOutcomeArrivesAsAClearResultOnALaterFrame) {
         {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", 5, false, 0, "", "connection refused"},
         {base + "/slow", 0.3, false, 0, "", "timed out"},
         {"", 5, false, 0, "", "no address configured"},
+        {base + "/endless", 10, false, 200, "", "response too large"},
     };
+    size_t cap = WebRequests::MaxResponseBytes();
+    WebRequests::SetMaxResponseBytes(256 * 1024);
     std::vector<std::optional<WebResult>> got(cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
         host.engine().web().Get(cases[i].url, cases[i].timeout, [&got, i](const WebResult& r) { got[i] = r; });
@@ -112,5 +128,6 @@ TEST(WebRequests, EachOutcomeArrivesAsAClearResultOnALaterFrame) {
         }
         EXPECT_EQ(got[i]->error, cases[i].error) << cases[i].url;
     }
+    WebRequests::SetMaxResponseBytes(cap);
     Log::SetConsoleEnabled(true);
 }

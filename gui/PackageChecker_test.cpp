@@ -32,7 +32,7 @@ TEST_F(GuiTest, BrokenPackageIsReportedByFileComponentAndField) {
     fs::remove_all(dir);
     fs::create_directories(dir / "UI" / "Bad");
     auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / "UI" / "Bad" / name) << text; };
-    write("package.json", R"({"images": {"ghost": "UI/Bad/ghost.svg", "dup": {"id": "Win"}}})");
+    write("package.json", R"({"dependencies": ["../../outside"], "images": {"ghost": "UI/Bad/ghost.svg", "dup": {"id": "Win"}}})");
     write("Win.json", R"({"size": [100, "tall"], "children": [
         {"type": "image", "name": "pic", "src": "nothing"},
         {"type": "text", "name": "t", "fontSize": "big", "colour": "#FFFFFF"}]})");
@@ -54,6 +54,7 @@ TEST_F(GuiTest, BrokenPackageIsReportedByFileComponentAndField) {
     EXPECT_TRUE(has("children[1] \"t\": fontSize: expected a whole number"));
     EXPECT_TRUE(has("children[1] \"t\": colour: unknown field"));
     EXPECT_TRUE(has("Broken.json: not a JSON object"));
+    EXPECT_TRUE(has("dependency \"../../outside\" lies outside the assets folder"));
     // Still usable: defaults stand in for what was wrong.
     auto win = UIPackage::CreateObject("Bad", "Win");
     ASSERT_NE(win, nullptr);

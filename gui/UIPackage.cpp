@@ -228,6 +228,10 @@ UIPackage* UIPackage::AddPackage(const std::string& assetPath) {
     registry().push_back(std::move(pkg));
     for (const std::string& d : raw->dependencies_) {
         std::string dp = d.find('/') == std::string::npos ? "UI/" + d : d;
+        if (!engine::Resources::IsSafeRelative(dp)) {
+            raw->Error(raw->name_ + "/package.json: dependency \"" + d + "\" lies outside the assets folder");
+            continue;
+        }
         if (!AddPackage(dp)) raw->Error(raw->name_ + "/package.json: dependency \"" + d + "\" cannot be loaded");
     }
     size_t before = raw->errors_.size();
