@@ -371,7 +371,12 @@ void SettingsStore::NoteCommitFailure(const std::string& why) {
 void SettingsStore::Commit() {
     if (!db_ && !loaded_ && !file_.empty() && nextTryMs_ != INT64_MAX && gNowMs() >= nextTryMs_) RetryOpen();
     if (!dirty()) return;
-    if (!db_) return;  // in memory: the values stay where they are
+    if (!db_) {
+        // In memory: the values stay where they are (a late open writes them all).
+        changed_.clear();
+        wipe_ = false;
+        return;
+    }
     if (failedCommits_ > 0 && gNowMs() < nextTryMs_) return;
     if (!exec(db_, "BEGIN IMMEDIATE", nullptr, false)) {
         NoteCommitFailure(sqlite3_errmsg(db_));

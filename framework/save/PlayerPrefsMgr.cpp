@@ -42,7 +42,7 @@ void PlayerPrefsMgr::SetInt(const std::string& key, int32_t value, bool _RightNo
     slot->value = value;
     if (std::find(_PoolKeyInt.begin(), _PoolKeyInt.end(), slot.get()) == _PoolKeyInt.end())
         _PoolKeyInt.push_back(slot.get());
-    if (_RightNowChange) time = 0;
+    if (_RightNowChange) WriteBack();
 }
 
 void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value, bool _RightNowChange) {
@@ -54,7 +54,7 @@ void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value,
     slot->value = value;
     if (std::find(_PoolKeyString.begin(), _PoolKeyString.end(), slot.get()) == _PoolKeyString.end())
         _PoolKeyString.push_back(slot.get());
-    if (_RightNowChange) time = 0;
+    if (_RightNowChange) WriteBack();
 }
 
 void PlayerPrefsMgr::DeleteKey(const std::string& key) {

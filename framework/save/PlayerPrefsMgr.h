@@ -21,7 +21,9 @@ public:
     static int32_t GetInt(const std::string& key, int32_t defultInt);
     // A key the store lacks reads as "".
     static std::string GetString(const std::string& key);
-    // _RightNowChange true brings the write-back forward to the next frame.
+    // _RightNowChange true writes every pending entry back at once, so the
+    // value reaches the disk in this frame's commit together with the state
+    // it belongs to (money and progress must not wait for the next second).
     static void SetInt(const std::string& key, int32_t value, bool _RightNowChange = false);
     static void SetString(const std::string& key, const std::string& value, bool _RightNowChange = false);
     // Deletes the string key from the store and the cache; the integer side stays.

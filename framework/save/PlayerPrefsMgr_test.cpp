@@ -106,11 +106,13 @@ TEST_F(PlayerPrefsMgrTest, WriteBackPutsIntegersBeforeStringsEachInFirstChangeOr
     EXPECT_EQ(store.GetInt("b"), 3);
 }
 
-TEST_F(PlayerPrefsMgrTest, RightNowChangeWritesOnTheNextFrame) {
+TEST_F(PlayerPrefsMgrTest, RightNowChangeWritesEverythingPendingIntoThisFramesCommit) {
     Frame(0.016);
+    PlayerPrefsMgr::SetString("claimed", "task 3");  // the state the money belongs to
     PlayerPrefsMgr::SetInt("x", 1, true);
-    Frame(0.016);
     EXPECT_EQ(store.GetInt("x"), 1);
+    EXPECT_EQ(store.GetString("claimed"), "task 3");
+    EXPECT_TRUE(PlayerPrefsMgr::_PoolKeyInt.empty());
 }
 
 TEST_F(PlayerPrefsMgrTest, QuitFocusLossAndPauseWriteBackAtOnce) {

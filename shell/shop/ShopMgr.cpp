@@ -81,7 +81,8 @@ void ShopMgr::InitMgr() {
 }
 
 void ShopMgr::Changed(TaskType task, int32_t amount) {
-    PlayerPrefsMgr::SetInt(kCoinKey, _Coins);
+    // Money is written through: a kill right after a reward must not lose it.
+    PlayerPrefsMgr::SetInt(kCoinKey, _Coins, true);
     Msg::Send(MsgID::RefashCoin, _Coins);
     Msg::Send(MsgID::CompleteTask, task, amount, true);
 }
