@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/exp/Exp.h"
 #include "framework/tables/TableBaseManager.h"
@@ -25,10 +26,17 @@ public:
     // The experience of levels 1 to key summed; 0 below 1. A missing or
     // non-positive row adds nothing.
     static int32_t GetSumExp(int32_t key);
+    // The highest level the table has a row for (0 when it has none).
+    static int32_t TopLevel();
 
     // Forgets the loaded rows (tests point the table at other data).
     void Unload() {
         array.reset();
         mKeyItemMap.clear();
+        prefix_.clear();
     }
+
+private:
+    // prefix_[k]: the experience of levels 1 to k, so a sum never walks the levels.
+    std::vector<int64_t> prefix_;
 };

@@ -1,5 +1,8 @@
 #include "shell/exp/ExpMgr.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
 #include "framework/bus/MsgRecords.h"
@@ -19,6 +22,16 @@ void ExpMgr::InitMgr() {
         engine::Log::Error("ExpMgr: stored level " + std::to_string(_CurLv) + " is below 1; playing on at level 1");
         _CurLv = 1;
     }
+    // The last level with a row is reached and left once; nothing lies beyond.
+    if (int32_t top = ExpManager::TopLevel(); top > 0 && _CurLv > top + 1) {
+        engine::Log::Error("ExpMgr: stored level " + std::to_string(_CurLv) + " is above the highest level; playing on at level " +
+                           std::to_string(top + 1));
+        _CurLv = top + 1;
+    }
+    if (_CurExp < 0) {
+        engine::Log::Error("ExpMgr: stored experience " + std::to_string(_CurExp) + " is negative; counting from 0");
+        _CurExp = 0;
+    }
     Bind(MsgID::UpLv, [this](IMsg* m) { return UpLv(m); });
     Bind(MsgID::GetExp, [this](IMsg*) -> IMsgRst* {
         const Exp* row = ExpManager::GetRow(_CurLv);
@@ -37,7 +50,9 @@ IMsgRst* ExpMgr::UpLv(IMsg* msg) {
         engine::Log::Error("ExpMgr: UpLv needs an integer record");
         return nullptr;
     }
-    _CurExp += m->_Value;
+    // Saturating: a stored value at the top of the range must not wrap.
+    int64_t exp = static_cast<int64_t>(_CurExp) + m->_Value;
+    _CurExp = static_cast<int32_t>(std::clamp<int64_t>(exp, 0, INT32_MAX));
     const Exp* row = ExpManager::GetRow(_CurLv);
     if (row && _CurExp >= ExpManager::NeedOf(*row)) {
         _CurExp -= ExpManager::NeedOf(*row);

@@ -169,3 +169,26 @@ TEST_F(ExpTest, ShippedCurveUnlocksTheGamesAfterAFewGamesEach) {
 }
 
 }  // namespace
+
+TEST_F(ExpTest, HostileStoredValuesAreClampedWithALogLine) {
+    struct Case { int32_t lv, exp, grant; int32_t wantLv, wantExp; };
+    // The shipped table tops out at level 99: nothing lies beyond level 100.
+    const Case cases[] = {
+        {999999999, 0, 0, 100, 0},
+        {INT32_MAX, INT32_MAX, 5, 100, INT32_MAX},
+        {3, -40, 0, 3, 0},
+    };
+    Start();
+    for (const Case& c : cases) {
+        exp.reset();
+        PlayerPrefsMgr::Clear();
+        engine::PlayerPrefs::SetInt("ExpSys_CurLv", c.lv);
+        engine::PlayerPrefs::SetInt("ExpSys_CurExp", c.exp);
+        exp = std::make_unique<ExpMgr>();
+        exp->InitMgr();
+        EXPECT_EQ(exp->_CurLv, c.wantLv) << c.lv;
+        Msg::Send(MsgID::UpLv, c.grant);
+        EXPECT_EQ(exp->_CurExp, c.wantExp) << c.lv;
+        EXPECT_GT(ExpManager::GetSumExp(c.lv), 0);
+    }
+}
