@@ -34,6 +34,18 @@ public:
     std::map<TKey, TValue> target;  // not written; keys and values carry it
 };
 
+// Whole numbers are read range-checked (a stored number out of range must
+// not be converted unchecked); other element types as the library reads them.
+template <class T>
+std::vector<T> JsonListOf(const nlohmann::json& j) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!j.is_array()) throw nlohmann::json::type_error::create(302, "expected a list", &j);
+        return engine::JsonIntList<T>(j);
+    } else {
+        return j.template get<std::vector<T>>();
+    }
+}
+
 template <class T>
 void to_json(nlohmann::json& j, const Serialization<T>& s) {
     j = nlohmann::json::object();
@@ -43,7 +55,7 @@ void to_json(nlohmann::json& j, const Serialization<T>& s) {
 template <class T>
 void from_json(const nlohmann::json& j, Serialization<T>& s) {
     s.target.clear();
-    if (auto it = j.find("target"); it != j.end() && !it->is_null()) s.target = it->template get<std::vector<T>>();
+    if (auto it = j.find("target"); it != j.end() && !it->is_null()) s.target = JsonListOf<T>(*it);
 }
 
 template <class TKey, class TValue>
@@ -65,8 +77,8 @@ void from_json(const nlohmann::json& j, Serialization<TKey, TValue>& s) {
     s.keys.clear();
     s.values.clear();
     s.target.clear();
-    if (auto it = j.find("keys"); it != j.end() && !it->is_null()) s.keys = it->template get<std::vector<TKey>>();
-    if (auto it = j.find("values"); it != j.end() && !it->is_null()) s.values = it->template get<std::vector<TValue>>();
+    if (auto it = j.find("keys"); it != j.end() && !it->is_null()) s.keys = JsonListOf<TKey>(*it);
+    if (auto it = j.find("values"); it != j.end() && !it->is_null()) s.values = JsonListOf<TValue>(*it);
     const size_t n = std::min(s.keys.size(), s.values.size());
     for (size_t i = 0; i < n; ++i) s.target[s.keys[i]] = s.values[i];
 }

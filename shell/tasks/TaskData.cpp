@@ -1,5 +1,6 @@
 #include "shell/tasks/TaskData.h"
 
+#include "engine/Json.h"
 #include "engine/Time.h"
 #include "framework/bus/Msg.h"
 #include "shell/tasks/Task.h"
@@ -59,9 +60,11 @@ void to_json(nlohmann::json& j, const TaskData& t) {
 // A field that is missing reads as its default; one of the wrong type throws,
 // which makes the whole stored list unreadable.
 void from_json(const nlohmann::json& j, TaskData& t) {
-    t._TaskID = j.at("_TaskID").get<int32_t>();
-    t._Progress = j.value("_Progress", 0);
+    const nlohmann::json& id = j.at("_TaskID");
+    if (!id.is_number()) throw nlohmann::json::type_error::create(302, "_TaskID is not a number", &id);
+    t._TaskID = engine::JsonInt<int32_t>(id, 0);
+    t._Progress = j.contains("_Progress") ? engine::JsonInt<int32_t>(j["_Progress"], 0) : 0;
     t._Claimed = j.value("_Claimed", false);
-    t._Time = j.value("_Time", 0);
+    t._Time = j.contains("_Time") ? engine::JsonInt<int32_t>(j["_Time"], 0) : 0;
     t._Data = nullptr;
 }

@@ -46,17 +46,33 @@ void TaskDataMgr::Load() {
         MakeFresh();
         return;
     }
+    // Keep every entry the table still knows (progress and claims included),
+    // drop only the unknown ones, and add the table's rows the list lacks.
+    _Data.clear();
+    std::set<int32_t> seen;
     for (TaskData& t : list) {
         if (!t.Row()) {
             engine::Log::Error("TaskDataMgr: stored task " + std::to_string(t._TaskID) +
-                               " is not in the task table; starting a fresh list");
-            PlayerPrefsMgr::SetString(kKey, "");
-            MakeFresh();
-            return;
+                               " is not in the task table; it is dropped");
+            _IsNeedSave = true;
+            continue;
+        }
+        if (!seen.insert(t._TaskID).second) {
+            engine::Log::Error("TaskDataMgr: stored task " + std::to_string(t._TaskID) + " is listed twice; the first is kept");
+            _IsNeedSave = true;
+            continue;
+        }
+        _Data.push_back(std::make_unique<TaskData>(t));
+    }
+    if (const std::vector<Task>* rows = TaskManager::instance()._GetData()) {
+        for (const Task& r : *rows) {
+            if (seen.count(r.ID)) continue;
+            auto t = std::make_unique<TaskData>();
+            t->_TaskID = r.ID;
+            _Data.push_back(std::move(t));
+            _IsNeedSave = true;
         }
     }
-    _Data.clear();
-    for (TaskData& t : list) _Data.push_back(std::make_unique<TaskData>(t));
 }
 
 void TaskDataMgr::MakeFresh() {

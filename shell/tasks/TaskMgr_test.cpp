@@ -263,6 +263,34 @@ TEST_F(TaskList, ABrokenOrStaleStoredListIsLoggedAndRebuiltWithoutTouchingOtherD
     }
 }
 
+TEST_F(TaskList, AStoredListKeepsEveryKnownEntryDropsUnknownOnesAndGainsNewRows) {
+    Start(40);
+    Stop();
+    engine::EngineConfig cfg;
+    cfg.dataDir = (dir / "data").string();
+    {
+        engine::HeadlessHost h(cfg);
+        PlayerPrefsMgr::Clear();
+        PlayerPrefsMgr::SetString("TaskDataMgr",
+                                  "{\"target\":[{\"_TaskID\":12,\"_Progress\":7,\"_Claimed\":true},"
+                                  "{\"_TaskID\":999,\"_Progress\":5},{\"_TaskID\":12,\"_Progress\":1},"
+                                  "{\"_TaskID\":21,\"_Progress\":1e300}]}");
+        PlayerPrefsMgr().OnApplicationQuit();
+        PlayerPrefsMgr::Clear();
+    }
+    logs.clear();
+    Start(40);
+    const size_t rows = TaskManager::instance()._GetData()->size();
+    EXPECT_EQ(tasks->_DataMgr->_Data.size(), rows);
+    EXPECT_EQ(T(999), nullptr);
+    ASSERT_NE(T(12), nullptr);
+    EXPECT_TRUE(T(12)->_Claimed);
+    EXPECT_GE(P(12), 7);  // the start's login may count on top
+    EXPECT_EQ(P(21), INT32_MAX);
+    EXPECT_FALSE(logs.empty());
+    Stop();
+}
+
 // The window over the real table and packages.
 class TaskWindow : public ::testing::Test {
 protected:
