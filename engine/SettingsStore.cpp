@@ -73,7 +73,19 @@ bool walLooksValid(const std::string& wal) {
 
 SettingsStore::Value readValue(sqlite3_stmt* st) {
     int type = sqlite3_column_int(st, 1);
-    if (type == 0) return static_cast<int32_t>(sqlite3_column_int(st, 2));
+    if (type == 0) {
+        // Only 32-bit values are written; anything wider was put there by
+        // something else and is clamped rather than cut.
+        sqlite3_int64 v = sqlite3_column_int64(st, 2);
+        if (v > INT32_MAX || v < INT32_MIN) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            Log::Error("Settings store: " + std::string(k ? k : "?") + " holds " + std::to_string(v) +
+                       ", outside the 32-bit range; it reads as " + (v > 0 ? "the largest" : "the smallest") +
+                       " value");
+            return v > 0 ? INT32_MAX : INT32_MIN;
+        }
+        return static_cast<int32_t>(v);
+    }
     if (type == 1) return static_cast<float>(sqlite3_column_double(st, 3));
     const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
     return std::string(s ? s : "");
@@ -321,10 +333,16 @@ void SettingsStore::Close() {
     }
 }
 
+void SettingsStore::NoteWrongType(const std::string& key, const char* want) const {
+    if (wrongType_.insert(key).second)
+        Log::Warning("Settings store: " + key + " does not hold " + want + "; it reads as the default");
+}
+
 int32_t SettingsStore::GetInt(const std::string& key, int32_t def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+    NoteWrongType(key, "a whole number");
     return def;
 }
 
@@ -332,6 +350,7 @@ float SettingsStore::GetFloat(const std::string& key, float def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    NoteWrongType(key, "a number");
     return def;
 }
 
@@ -339,6 +358,7 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    NoteWrongType(key, "a text");
     return def;
 }
 

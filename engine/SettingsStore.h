@@ -86,6 +86,7 @@ private:
     void CloseDb();
     void RetryOpen();
     void NoteCommitFailure(const std::string& why);
+    void NoteWrongType(const std::string& key, const char* want) const;
 
     sqlite3* db_ = nullptr;
     std::string file_;
@@ -103,6 +104,7 @@ private:
     int failuresSinceReport_ = 0;
     int64_t lastReportMs_ = 0;
     int64_t lastCheckpointMs_ = 0;
+    mutable std::set<std::string> wrongType_;  // keys already reported as of another type
 };
 
 // Static access to the current store, under the names the game code uses.

@@ -344,3 +344,24 @@ TEST_F(StoreFaultTest, ALostLogOrEmptiedFileIsReported) {
     ASSERT_TRUE(t.Open(file));
     EXPECT_TRUE(errors.Any("empty"));
 }
+
+TEST_F(StoreFaultTest, WideOrMistypedStoredValuesReadSafely) {
+    Seed(1);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db,
+                     "INSERT OR REPLACE INTO prefs (key, type, ival) VALUES ('big', 0, 5000000000), "
+                     "('low', 0, -5000000000); INSERT OR REPLACE INTO prefs (key, type, sval) VALUES ('lv', 2, 'ten')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ErrorLines errors;
+    SettingsStore s;
+    ASSERT_TRUE(s.Open(file));
+    EXPECT_EQ(s.GetInt("big"), INT32_MAX);
+    EXPECT_EQ(s.GetInt("low"), INT32_MIN);
+    EXPECT_TRUE(errors.Any("outside the 32-bit range"));
+    EXPECT_EQ(s.GetInt("lv", 1), 1);
+    EXPECT_EQ(s.GetInt("key0"), 1);
+}

@@ -64,6 +64,10 @@ void ShopMgr::InitMgr() {
         _FirstTime = 0;
     }
     _Coins = PlayerPrefsMgr::GetInt(kCoinKey, 100);
+    if (_Coins < 0) {
+        engine::Log::Error("ShopMgr: the stored balance " + std::to_string(_Coins) + " is negative; it reads as 0");
+        _Coins = 0;
+    }
 
     Bind(MsgID::GetCoin, [this](IMsg*) -> IMsgRst* { return MsgRstInt::Get(_Coins); });
     Bind(MsgID::UseCoin, [this](IMsg* m) { return UseCoin(m); });

@@ -135,3 +135,15 @@ TEST_F(ShopLedger, FirstLaunchWaitsThreeHoursOrADayAndLaterLaunchesNeverWait) {
 }
 
 }  // namespace
+
+TEST_F(ShopLedger, AHostileStoredBalanceIsClampedAndAnIncomeKillLosesNothing) {
+    Start();
+    engine::PlayerPrefs::SetInt("ZqCoin", -500);
+    Stop();
+    Start();
+    EXPECT_EQ(Coins(), 0);
+    // Coins reach the store in the frame they are earned, without the cache's
+    // once-a-second write-back.
+    Msg::Send(MsgID::InCome, 120);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ZqCoin", -1), 120);
+}
