@@ -260,3 +260,28 @@ TEST_F(AdsGlueTest, ReturningToTheApp) {
     host->engine().SetFocus(true);
     EXPECT_EQ(AdSimulator::Get().CallsStartingWith("primary.show").size(), 1u);
 }
+
+TEST_F(AdsGlueTest, EveryRequestHearsItsAnswerEvenAClosedVideoOrOneMadeInsideACallback) {
+    StartAndLoad();
+    // Closed before its impression: false, and nothing is left pending.
+    AdSimulator::Get().ScriptShow(AdNetwork::Primary, AdKind::Rewarded, {AdEvent::Opened, AdEvent::Closed});
+    std::vector<std::string> heard;
+    Msg::ShowVideo([&](bool b) { heard.push_back(std::string("video ") + (b ? "true" : "false")); });
+    host->StepFrames(10);
+    EXPECT_EQ(heard, std::vector<std::string>{"video false"});
+    EXPECT_FALSE(glue()._CallBack);
+    // A chain: the answer to one request makes the next, which keeps its own callback.
+    host->StepMs(25000);
+    ASSERT_TRUE(Msg::HasVideo());
+    heard.clear();
+    AdSimulator::Get().ScriptShow(AdNetwork::Primary, AdKind::Rewarded,
+                                  {AdEvent::Opened, AdEvent::Impression, AdEvent::Reward, AdEvent::Closed});
+    AdSimulator::Get().ScriptShow(AdNetwork::Primary, AdKind::Interstitial, {AdEvent::Opened, AdEvent::Closed});
+    Msg::ShowVideo([&](bool b) {
+        heard.push_back(std::string("video ") + (b ? "true" : "false"));
+        ZqUtilsAds::OnShowInterstitial([&](bool c) { heard.push_back(std::string("inter ") + (c ? "true" : "false")); });
+    });
+    host->StepFrames(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"video true", "inter true"}));
+    EXPECT_FALSE(glue()._CallBack);
+}

@@ -102,7 +102,7 @@ TEST_F(AdUnitTest, ShowEventsGiveOneResultPerShow) {
         {"interstitial event after the watchdog", AdKind::Interstitial, {}, {{63, 1}}},
         {"video impression, reward, close", AdKind::Rewarded, {E::Opened, E::Impression, E::Reward, E::Closed}, {{2, 1}}},
         {"video impression only, then close", AdKind::Rewarded, {E::Opened, E::Impression, E::Closed}, {{2, 1}}},
-        {"video closed before the impression", AdKind::Rewarded, {E::Opened, E::Closed}, {}},
+        {"video closed before the impression", AdKind::Rewarded, {E::Opened, E::Closed}, {{2, 0}}},
         {"video fails to show", AdKind::Rewarded, {E::FailedToShow}, {{1, 0}}},
         {"rewarded interstitial with the reward", AdKind::RewardedInterstitial, {E::Opened, E::Impression, E::Reward, E::Closed}, {{3, 1}}},
         {"rewarded interstitial closed without it", AdKind::RewardedInterstitial, {E::Opened, E::Impression, E::Closed}, {{3, 0}}},

@@ -41,7 +41,11 @@ void VideoAds::OnLoaded(std::shared_ptr<phone::FullScreenAd> ad) {
         _Status = ADS_STATUS::NONE;
         _CanLookVideoTime = -1;
     });
-    ad->OnAdFullScreenContentClosed = [] {};
+    // Closed before its impression: the caller hears false rather than nothing,
+    // which would leave its callback pending for the rest of the run.
+    ad->OnAdFullScreenContentClosed = Guarded([this, key] {
+        if (TakeResult(key)) _Status = ADS_STATUS::CLOSE;
+    });
     ad->OnAdFullScreenContentFailed = Guarded([this, key](const std::string&) {
         if (!IsShowing(key)) return;
         _CanLookVideoTime = -1;

@@ -176,12 +176,19 @@ bool ZqUtilsAds::_CanLookInterVideo() { return inst && inst->_InterVideoAds && i
 
 bool ZqUtilsAds::InterAdsIsLoaded() { return inst && inst->_InterAds && inst->_InterAds->IsLoaded(); }
 
+bool ZqUtilsAds::QueueWhileCalling(std::function<void()> request) {
+    if (!inst || inst->callbackDepth_ == 0) return false;
+    inst->queued_.push_back(std::move(request));
+    return true;
+}
+
 void ZqUtilsAds::OnShowVideo(const std::function<void(bool)>& cb) {
     if (!inst) {
         // Without the glue nothing can play: refuse at once rather than lose the callback.
         if (cb) cb(false);
         return;
     }
+    if (QueueWhileCalling([cb] { OnShowVideo(cb); })) return;
     inst->_CallBack = cb;
     int32_t a = inst->_VideoAds1 ? inst->_VideoAds1->_CanLookVideoTime() : -1;
     int32_t b = inst->_VideoAds2 ? inst->_VideoAds2->_CanLookVideoTime() : -1;
@@ -198,6 +205,7 @@ void ZqUtilsAds::OnShowInterVideo(const std::function<void(bool)>& cb) {
         if (cb) cb(false);
         return;
     }
+    if (QueueWhileCalling([cb] { OnShowInterVideo(cb); })) return;
     inst->_CallBack = cb;
     if (inst->_InterVideoAds && inst->_InterVideoAds->IsLoaded()) inst->_InterVideoAds->Show();
     else CallBack(false);
@@ -205,6 +213,7 @@ void ZqUtilsAds::OnShowInterVideo(const std::function<void(bool)>& cb) {
 
 void ZqUtilsAds::OnShowInterstitial(const std::function<void(bool)>& cb) {
     if (!inst) return;
+    if (QueueWhileCalling([cb] { OnShowInterstitial(cb); })) return;
     inst->_CallBack = cb;
     if (inst->_InterAds && inst->_InterAds->IsLoaded()) inst->_InterAds->Show();
     else CallBack(false);
@@ -212,11 +221,19 @@ void ZqUtilsAds::OnShowInterstitial(const std::function<void(bool)>& cb) {
 
 void ZqUtilsAds::CallBack(bool b) {
     if (!inst || !inst->_CallBack) return;
-    // A copy: the callback may store a new one while it runs. The slot is
-    // cleared after the call, that new one included.
-    std::function<void(bool)> cb = inst->_CallBack;
+    // The slot is emptied before the call. A request made inside the callback
+    // waits until it returns and then keeps its own callback.
+    std::function<void(bool)> cb = std::move(inst->_CallBack);
+    inst->_CallBack = nullptr;
+    ++inst->callbackDepth_;
     cb(b);
-    if (inst) inst->_CallBack = nullptr;
+    if (!inst) return;
+    --inst->callbackDepth_;
+    if (inst->callbackDepth_ == 0 && !inst->queued_.empty()) {
+        std::function<void()> next = std::move(inst->queued_.front());
+        inst->queued_.erase(inst->queued_.begin());
+        next();
+    }
 }
 
 void ZqUtilsAds::OnShowTopBanner() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,11 @@ private:
     void InitAds();
     void StartMediation();
     void OnFallbackStarted();
+    // A show requested while a result callback runs, held until it returns.
+    static bool QueueWhileCalling(std::function<void()> request);
 
+    int callbackDepth_ = 0;
+    std::vector<std::function<void()>> queued_;
     bool primaryStarted_ = false;
     bool mediationStarted_ = false;
     float fbTime_ = 0;
