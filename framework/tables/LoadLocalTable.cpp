@@ -7,6 +7,9 @@
 
 namespace {
 constexpr std::string_view kMarker = "tarnwell";
+// The largest shipped table has a few thousand rows; far more is a broken or
+// hostile file, read only up to the cap.
+constexpr size_t kMaxLines = 20000;
 }
 
 std::optional<std::string> LoadLocalTable::LoadTable(const std::string& tableName) {
@@ -40,7 +43,14 @@ std::optional<std::vector<std::string>> LoadLocalTable::ReadLines(const std::str
     size_t start = 0;
     for (size_t i = 0; i <= text->size(); ++i) {
         if (i == text->size() || (*text)[i] == '\n' || (*text)[i] == '\r') {
-            if (i > start) lines.emplace_back(*text, start, i - start);
+            if (i > start) {
+                if (lines.size() == kMaxLines) {
+                    engine::Log::Error("table cfg/" + tableName + " has more than " + std::to_string(kMaxLines) +
+                                       " lines; the rest is ignored");
+                    break;
+                }
+                lines.emplace_back(*text, start, i - start);
+            }
             start = i + 1;
         }
     }

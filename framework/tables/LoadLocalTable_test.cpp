@@ -181,6 +181,17 @@ TEST_F(TableTest, MarkedTextIsBase64OfTheTable) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(TableTest, AHugeTableIsReadOnlyUpToItsCap) {
+    std::string rows = "t\tn\nID\tName\n";
+    for (int i = 0; i < 30000; ++i) rows += std::to_string(i) + "\tx\n";
+    Write("huge", rows);
+    auto t = LoadLocalTable::ProcessTable<Row>("huge");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->size(), 20000u - 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("more than 20000 lines"), std::string::npos);
+}
+
 TEST_F(TableTest, UnreadableTablesGiveNothing) {
     EXPECT_FALSE(LoadLocalTable::ProcessTable<Row>(""));
     EXPECT_EQ(errors, std::vector<std::string>{"表名有问题"});

@@ -123,13 +123,15 @@ void TaskDataMgr::CompleteTask(TaskType type, const BigData& value) {
     _IsNeedSave = true;
 }
 
+void TaskDataMgr::SaveNow() {
+    Serialization<TaskData> s;
+    for (auto& t : _Data) s.target.push_back(*t);
+    PlayerPrefsMgr::SetString(kKey, JsonUtil::toJson(s));
+    _IsNeedSave = false;
+}
+
 void TaskDataMgr::OnSecond() {
-    if (_IsNeedSave) {
-        Serialization<TaskData> s;
-        for (auto& t : _Data) s.target.push_back(*t);
-        PlayerPrefsMgr::SetString(kKey, JsonUtil::toJson(s));
-        _IsNeedSave = false;
-    }
+    if (_IsNeedSave) SaveNow();
     int32_t today = TaskData::Today();
     _RedNum = 0;
     for (auto& t : _Data) {

@@ -37,6 +37,9 @@ public:
     std::vector<TaskData*> List() const;
 
     void Save() { _IsNeedSave = true; }
+    // Hands the list to the persistence cache now (a claim goes to disk with
+    // its coins in one commit).
+    void SaveNow();
     void Claim(TaskData* task);
 
 private:

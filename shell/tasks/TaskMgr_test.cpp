@@ -373,7 +373,7 @@ TEST_F(TaskWindow, ClosingResumesTheGameOnlyWhenNotOpenedFromTheMainWindow) {
     EXPECT_EQ(probe->Count(MsgID::Play), 1u);
 }
 
-TEST_F(TaskWindow, ClaimingFliesTheCoinsPaysOnArrivalAndDropsTheTask) {
+TEST_F(TaskWindow, ClaimingPaysAtOnceFliesTheCoinsAndDropsTheTask) {
     Msg::Send(MsgID::OpenTaskWnd, 1);
     Run(0.5);
     ASSERT_TRUE(Wnd()->_List);
@@ -393,9 +393,12 @@ TEST_F(TaskWindow, ClaimingFliesTheCoinsPaysOnArrivalAndDropsTheTask) {
 
     TapObject(item->GetChild("_ClaimBtn"));
     EXPECT_TRUE(first->_Claimed);
+    // Paid with the claim, so a kill during the flight loses nothing; the
+    // landing pays nothing more.
+    EXPECT_EQ(probe->Of(MsgID::InCome), std::vector<std::string>{std::to_string(first->_Reward())});
     ASSERT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u);
     BusProbe::lastFlight()();
-    EXPECT_EQ(probe->Of(MsgID::InCome), std::vector<std::string>{std::to_string(first->_Reward())});
+    EXPECT_EQ(probe->Of(MsgID::InCome).size(), 1u);
     TapObject(item->GetChild("_ClaimBtn"));  // already claimed: ignored
     Run(0.6);
     EXPECT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u);

@@ -92,17 +92,18 @@ void TaskWnd::RenderItem(int32_t index, const std::shared_ptr<gui::GObject>& ite
 void TaskWnd::OnClaim(TaskData* task, const std::shared_ptr<gui::GObject>& item) {
     if (!task || task->_Claimed) return;
     task->_Claimed = true;
-    if (_TaskMgr) _TaskMgr->_IsNeedSave = true;
+    if (_TaskMgr) _TaskMgr->SaveNow();
 
+    // The coins are credited with the claim, written through in the same
+    // commit; the flight is only the picture, so a kill during it loses nothing.
     int32_t reward = task->_Reward();
+    Msg::InComeCoins(reward, "任务奖励：" + std::to_string(reward));
     Vector2 start = AppParam::offxy;
     auto com = item ? item->asCom() : nullptr;
     if (com)
         if (auto icon = com->GetChild("icon"))
             start = LocalToGlobal(icon, Vector2(icon->width() / 2, icon->height() / 2), true);
-    Msg::PlayLoopBeizer(start, _CoinBtnPos, [reward] {
-        Msg::InComeCoins(reward, "任务奖励：" + std::to_string(reward));
-    }, _CoinIcon.get(), 1.6f, "");
+    Msg::PlayLoopBeizer(start, _CoinBtnPos, [] {}, _CoinIcon.get(), 1.6f, "");
 
     std::weak_ptr<TaskWnd*> life = life_;
     auto refresh = [life] {
