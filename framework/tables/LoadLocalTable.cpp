@@ -25,6 +25,11 @@ std::optional<std::string> LoadLocalTable::LoadTable(const std::string& tableNam
 std::optional<std::vector<std::string>> LoadLocalTable::ReadLines(const std::string& tableName) {
     auto text = LoadTable(tableName);
     if (!text) return std::nullopt;
+    return LinesOf(std::move(*text), tableName);
+}
+
+std::optional<std::vector<std::string>> LoadLocalTable::LinesOf(std::string source, const std::string& tableName) {
+    std::string* text = &source;
     if (text->find(kMarker) != std::string::npos) {
         std::string rest;
         rest.reserve(text->size());

@@ -18,7 +18,16 @@ public:
     // nothing when the table cannot be read.
     template <class Row>
     static std::optional<std::vector<Row>> ProcessTable(const std::string& tableName) {
-        auto lines = ReadLines(tableName);
+        return ProcessLines<Row>(ReadLines(tableName));
+    }
+    // The same for a table's text at hand (tableName only names it in logs).
+    template <class Row>
+    static std::optional<std::vector<Row>> ProcessText(std::string text, const std::string& tableName) {
+        return ProcessLines<Row>(LinesOf(std::move(text), tableName));
+    }
+
+    template <class Row>
+    static std::optional<std::vector<Row>> ProcessLines(const std::optional<std::vector<std::string>>& lines) {
         if (!lines) return std::nullopt;
         const TableFields<Row>& fields = Row::Fields();
         // Column k of the member-name line -> the member it fills (or none).
@@ -51,6 +60,7 @@ public:
     // the text carries the Base64 marker; nothing (logged) when it cannot be
     // read or has fewer than three lines.
     static std::optional<std::vector<std::string>> ReadLines(const std::string& tableName);
+    static std::optional<std::vector<std::string>> LinesOf(std::string text, const std::string& tableName);
     // The non-empty names of the member-name line, in order.
     static std::vector<std::string_view> MemberNames(std::string_view line);
     // Cells of a data line, empty cells kept.
