@@ -116,7 +116,7 @@ public:
                 } else if (key == "trail") {
                     if (tok.size() != 1) Error("trail", "takes no values");
                     if (n.trail) Error("trail", "a node holds one trail");
-                    n.trail.emplace();
+                    n.trail = EffectDef::Trail{};  // (emplace() trips clang on the nested defaults)
                     stack.push_back({Kind::Trail, &n, line_});
                 } else if (key == "position") {
                     Floats("node.position", tok, 2, {&n.x, &n.y});
