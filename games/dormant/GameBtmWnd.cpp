@@ -1,5 +1,7 @@
 #include "games/dormant/GameBtmWnd.h"
 
+#include <string>
+
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
 #include "framework/clock/TimeEvent.h"
@@ -78,7 +80,9 @@ void GameBtmWnd::Update(int32_t, double) {
     if (!_TipsBtn) return;
     const bool spent = AppParam::_UseTip <= 0;
     if (_TipsBtnCtrl) _TipsBtnCtrl->SetSelectedIndex(spent ? 1 : 0);
-    _TipsBtn->SetTitle("x" + std::to_string(spent ? _BlocksTips : AppParam::_UseTip));
+    // A count, not a text to translate.
+    const std::string count = "x" + std::to_string(spent ? _BlocksTips : AppParam::_UseTip);
+    _TipsBtn->SetTitle(count);
 }
 
 void GameBtmWnd::Close() {
