@@ -357,3 +357,31 @@ TEST_F(DropMerge, BoardCellsScaleColourAndCopy) {
 }
 
 }  // namespace
+
+#include "gui/PackageChecker.h"
+
+namespace {
+// What the dormant modes' code looks up is in their components.
+TEST(DormantPackages, ComponentsHoldWhatTheCodeLooksUp) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::EngineConfig cfg;
+    cfg.assetsDir = PP_ASSETS_DIR;
+    cfg.dataDir = (fs::temp_directory_path() / ("pp-dormant-pkg-" + std::to_string(::getpid()))).string();
+    engine::HeadlessHost host(cfg);
+    auto root = gui::GRoot::Attach(host.engine());
+    const std::vector<gui::ComponentExpectation> wanted = {
+        {"Game", "GameBtmWnd", {"title", "menuBtn", "RePlayBtn", "TipsBtn", "TipsBtn.desc", "LookAdsBtn", "_MaxScoreLab", "CoinBtn.icon"},
+         {"language", "TipsBtn:model"}, {}},
+        {"Game", "unitBlock", {"root"}, {"root:star", "root:colors", "root:shadow"}, {}},
+        {"Pkg2048_2", "DropBox", {"mixColor", "icon", "color", "_CoinImg", "title"}, {"show", "mix", "coin", "BomMask"},
+         {"DropLight", "ShowBox"}},
+        {"Pkg2048_2", "zjm_jinbi", {}, {}, {}},
+    };
+    std::vector<std::string> problems;
+    for (const auto& e : wanted)
+        for (const std::string& p : gui::PackageChecker::CheckExpectation(e)) problems.push_back(p);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    gui::UIPackage::RemoveAllPackages();
+    engine::Log::SetConsoleEnabled(true);
+}
+}  // namespace
