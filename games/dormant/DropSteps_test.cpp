@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -229,6 +230,9 @@ TEST_F(DropMerge, MergeEndsWithTheNewValueAndItsColour) {
     while (step->Execute(16) != StepStatus::END && frames < 100) {
         host->StepMs(16);
         ++frames;
+        // For a look at the merge: PP_DORMANT_SHOTS=<folder>.
+        if (const char* shots = std::getenv("PP_DORMANT_SHOTS"); shots && frames % 4 == 0)
+            host->Screenshot(std::string(shots) + "/merge" + std::to_string(frames) + ".png");
     }
     EXPECT_EQ(step->_Status, StepStatus::END);
     EXPECT_EQ(stay->_Box->title(), BigData(2048)._BoxNum());
