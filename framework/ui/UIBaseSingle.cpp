@@ -109,11 +109,19 @@ void UIBaseSingle::close(gui::EventContext*) {
         if (t->playing()) return;
         // Nothing may be touched while the window leaves.
         if (auto* root = gui::GRoot::inst()) root->SetTouchable(false);
+        closing_ = true;
         std::weak_ptr<UIBaseSingle*> alive = alive_;
-        t->Play([alive] {
+        auto finish = [alive] {
+            auto p = alive.lock();
+            if (!p || !*p || !(*p)->closing_) return;
+            (*p)->closing_ = false;
             if (auto* root = gui::GRoot::inst()) root->SetTouchable(true);
-            if (auto p = alive.lock(); p && *p && (*p)->Wnd) (*p)->Remove();
-        });
+            if ((*p)->Wnd) (*p)->Remove();
+        };
+        t->Play(finish);
+        // A transition whose component goes away early never calls back; the
+        // screen must not stay untouchable for it.
+        gui::GTween::DelayedCall(t->totalDuration() + 0.1f)->OnComplete(finish);
         return;
     }
     Remove();

@@ -79,5 +79,6 @@ protected:
 
 private:
     void Remove();
+    bool closing_ = false;
     std::shared_ptr<UIBaseSingle*> alive_;
 };

@@ -402,3 +402,17 @@ TEST_F(WindowTest, SingletonWithoutCloseTransitionGoesAtOnce) {
     EXPECT_TRUE(gui::GRoot::inst()->touchable());
     EXPECT_TRUE(uiRoot->_Data.empty());
 }
+
+// A close whose component is taken away mid-transition still gives the
+// screen back.
+TEST_F(WindowTest, SingletonCloseNeverLeavesTheScreenUntouchable) {
+    SingleWnd* w = SingleWnd::Instance();
+    for (int i = 0; i < 30; ++i) Tick(16);
+    w->Close();
+    EXPECT_FALSE(gui::GRoot::inst()->touchable());
+    w->Wnd->Dispose();
+    for (int i = 0; i < 40; ++i) Tick(16);
+    EXPECT_TRUE(gui::GRoot::inst()->touchable());
+    EXPECT_EQ(SingleWnd::Existing(), nullptr);
+    EXPECT_TRUE(uiRoot->_Data.empty());
+}
