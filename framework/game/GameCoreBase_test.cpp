@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/bus/MessageCenter.h"
@@ -97,8 +98,15 @@ TEST_F(Games, RestartReportsAPlayedGameWithoutChangingTheState) {
     EXPECT_EQ(a._GameTitle(), "NULL");
 }
 
+// A replay through the default controller has no level to set: logged and
+// ignored, never an error thrown into a button's click.
 TEST(GameCtrl, DefaultControllerHasNoLevelSelection) {
     EXPECT_EQ(GameCtrl::inst(), GameCtrl::_bInst());
     GameCtrl::inst()->Update();
-    EXPECT_THROW(GameCtrl::inst()->ReStart(), NotImplementedException);
+    std::vector<std::string> titles;
+    CtrlMgr::BarTitleHook = [&](const std::string& t) { titles.push_back(t); };
+    EXPECT_NO_THROW(GameCtrl::inst()->ReStart());
+    EXPECT_NO_THROW(GameCtrl::inst()->SetLvID(4));
+    EXPECT_TRUE(titles.empty());
+    CtrlMgr::BarTitleHook = nullptr;
 }

@@ -1,6 +1,8 @@
 #include "framework/game/GameCtrl.h"
 
-#include "framework/bus/NotImplementedException.h"
+#include <string>
+
+#include "engine/Log.h"
 
 GameCtrl* GameCtrl::_inst = nullptr;
 
@@ -9,4 +11,10 @@ GameCtrl* GameCtrl::_bInst() {
     return &inst;
 }
 
-void GameCtrl::SetLvID(int32_t) { throw NotImplementedException("GameCtrl has no level selection"); }
+void GameCtrl::SetLvID(int32_t _LvNum) {
+    if (!_StepMgr()) {
+        engine::Log::Warning("GameCtrl: no level-pack progression, level " + std::to_string(_LvNum) + " is not set");
+        return;
+    }
+    CtrlMgr::SetLvID(_LvNum);
+}

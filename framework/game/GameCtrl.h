@@ -10,7 +10,9 @@ public:
     static GameCtrl* _inst;
     static GameCtrl* inst() { return _inst ? _inst : _bInst(); }
 
-    // Throws NotImplementedException.
+    // With a level-pack progression attached, shows that level's title on the
+    // bottom bar; without one there is no level to set, so the request (a
+    // replay or a restart from the pause window) is logged and ignored.
     void SetLvID(int32_t _LvNum) override;
     void Update() override {}
 };

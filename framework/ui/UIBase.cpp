@@ -219,7 +219,8 @@ void UIBase::CanTouch() {
 
 bool UIBase::IsCanTouch() {
     InitOcclude();
-    return _Occlude ? !_Occlude->touchable() : true;
+    // A closed window's occluder went with its component.
+    return _Occlude && !_Occlude->isDisposed() ? !_Occlude->touchable() : true;
 }
 
 void UIBase::SetTheme(bool IsOpen) {

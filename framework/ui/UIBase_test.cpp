@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/HeadlessHost.h"
@@ -8,9 +9,13 @@
 #include "framework/bus/IMsg.h"
 #include "framework/bus/MessageCenter.h"
 #include "framework/bus/MessagerBase.h"
+#include "framework/bus/Msg.h"
+#include "framework/lang/LgeMgr.h"
+#include "gui/Controller.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/ui/UIBase.h"
+#include "framework/ui/UIBaseT.h"
 #include "framework/ui/UIRoot.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
@@ -49,6 +54,26 @@ const char* kLeftOnly = R"({
     {"name": "down_out", "items": [{"time": 0, "duration": 0.3, "type": "alpha", "from": 1, "to": 0}]}
   ]})";
 const char* kBare = R"({"size": [720, 1280]})";
+// Package "Game" of the singleton windows: "Single" has the close panel and
+// button with both transition pairs, a language controller and a coin button;
+// "Plain" has only the coin button.
+const char* kGamePackage = R"({"id": "game", "images": {}})";
+const char* kSingle = R"({
+  "size": [720, 1280], "pivot": [0.5, 0.5], "anchor": true,
+  "controllers": [{"name": "language", "pages": ["English", "French"], "selected": "French"}],
+  "children": [
+    {"type": "graph", "name": "close_panel", "shape": "rect", "size": [720, 200], "xy": [0, 1000], "color": "#00000000"},
+    {"type": "component", "name": "close_btn", "src": "Btn", "xy": [600, 40]},
+    {"type": "component", "name": "CoinBtn", "src": "Coin", "xy": [40, 40]}
+  ],
+  "transitions": [
+    {"name": "up_in", "items": [{"time": 0, "duration": 0.3, "type": "alpha", "from": 0, "to": 1}]},
+    {"name": "left_in", "items": [{"time": 0, "duration": 0.3, "type": "alpha", "from": 0, "to": 1}]},
+    {"name": "down_out", "items": [{"time": 0, "duration": 0.3, "type": "alpha", "from": 1, "to": 0}]},
+    {"name": "right_out", "items": [{"time": 0, "duration": 0.3, "type": "alpha", "from": 1, "to": 0}]}
+  ]})";
+const char* kPlain = R"({"size": [720, 1280], "pivot": [0.5, 0.5], "anchor": true,
+  "children": [{"type": "component", "name": "CoinBtn", "src": "Coin", "xy": [40, 40]}]})";
 
 struct TestWnd : UIBase {
     TestWnd(std::string comp, uint8_t banner = 4) : comp_(std::move(comp)), banner_(banner) {}
@@ -62,6 +87,25 @@ struct TestWnd : UIBase {
     bool OnClose() override { log.push_back("OnClose"); return UIBase::OnClose(); }
     std::string comp_;
     uint8_t banner_;
+};
+
+// The singleton windows: they count their language calls and closes.
+struct SingleWnd : UIBaseT<SingleWnd> {
+    SingleWnd() : UIBaseT<SingleWnd>("Single") {}
+    int lge = 0;
+    static inline int closes = 0;  // counted across instances: a closed one is dropped
+    void ChangeLge() override { ++lge; }
+    void close(gui::EventContext* c) override {
+        ++closes;
+        UIBaseT<SingleWnd>::close(c);
+    }
+protected:
+    void Built() override { InitCoin(); }
+};
+struct PlainWnd : UIBaseT<PlainWnd> {
+    PlainWnd() : UIBaseT<PlainWnd>("Plain") {}
+protected:
+    void Built() override { InitCoin(); }
 };
 
 // Answers the coin balance and records what the window root sends.
@@ -93,6 +137,11 @@ protected:
         put("UI/TestWnd/Btn.json", kBtn);
         put("UI/TestWnd/Coin.json", kCoin);
         put("UI/TestWnd/Panel.json", kPanel);
+        put("UI/Game/package.json", kGamePackage);
+        put("UI/Game/Single.json", kSingle);
+        put("UI/Game/Plain.json", kPlain);
+        put("UI/Game/Btn.json", kBtn);
+        put("UI/Game/Coin.json", kCoin);
         fs::create_directories(root / "UI/UtilsPkg");
         fs::copy_file(fs::path(PP_ASSETS_DIR) / "UI/UtilsPkg/package.json", root / "UI/UtilsPkg/package.json");
         fs::copy_file(fs::path(PP_ASSETS_DIR) / "UI/UtilsPkg/_Occlude.json", root / "UI/UtilsPkg/_Occlude.json");
@@ -107,6 +156,7 @@ protected:
         uiRoot->InitMgr();
         shell = std::make_unique<Shell>();
         gui::UIPackage::AddPackage("UI/UtilsPkg");
+        gui::UIPackage::AddPackage("UI/Game");
     }
     void TearDown() override {
         shell.reset();
@@ -117,6 +167,13 @@ protected:
         host.reset();
         fs::remove_all(root);
         engine::Log::SetConsoleEnabled(true);
+    }
+    // Singletons outlive a test: close them while their root is still there.
+    void CloseSingletons() {
+        if (SingleWnd::Existing()) SingleWnd::Existing()->Close();
+        if (PlainWnd::Existing()) PlainWnd::Existing()->Close();
+        for (int i = 0; i < 30; ++i) Tick(16);
+        ASSERT_EQ(SingleWnd::Existing(), nullptr);
     }
     // One frame: the toolkit advances, then the window root gets its tick.
     void Tick(int ms) {
@@ -258,4 +315,104 @@ TEST_F(WindowTest, CloseButtonWaitsAFifthOfASecondAndIgnoresASecondTap) {
     for (int i = 0; i < 40; ++i) Tick(16);
     EXPECT_FALSE(w._Exist());
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "OnClose"), 1);
+}
+
+// A closed window answers touches as one never built: its occluder went with it.
+TEST_F(WindowTest, ClosedWindowCanBeTouchedAsBeforeItWasBuilt) {
+    TestWnd never("Bare");
+    const bool fresh = never.IsCanTouch();
+    TestWnd w("Full");
+    w.Open();
+    w.DisTouch();
+    EXPECT_FALSE(w.IsCanTouch());
+    w.Close();
+    for (int i = 0; i < 30; ++i) Tick(16);
+    ASSERT_FALSE(w._Exist());
+    EXPECT_EQ(w.IsCanTouch(), fresh);
+    EXPECT_TRUE(fresh);
+}
+
+// A coin refresh with a record of another type is logged and changes nothing.
+TEST_F(WindowTest, CoinRefreshWithAWrongRecordIsIgnored) {
+    TestWnd w("Full");
+    w.Open();
+    std::vector<std::string> errors;
+    int id = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogLevel l) {
+        if (l == engine::LogLevel::Error) errors.push_back(m);
+    });
+    Msg::Send(MsgString::Get(MsgID::RefashCoin, "250"));
+    engine::Log::RemoveCallback(id);
+    EXPECT_EQ(w._CoinBtn->title(), "100");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("RefashCoin"), std::string::npos);
+}
+
+TEST_F(WindowTest, SingletonWindowIsBuiltOnceRegisteredAndRefreshed) {
+    SingleWnd* a = SingleWnd::Instance();
+    ASSERT_TRUE(a->_IsShow());
+    EXPECT_EQ(SingleWnd::Instance(), a);
+    EXPECT_EQ(std::count(uiRoot->_Data.begin(), uiRoot->_Data.end(), static_cast<IUI*>(a)), 1);
+    EXPECT_EQ(a->_CoinBtn->title(), "100");
+    const std::string lge = LgeMgr::_Current();
+    if (a->Wnd->GetController("language")->HasPage(lge))
+        EXPECT_EQ(a->Wnd->GetController("language")->selectedPage(), lge);
+    Msg::Send(MsgID::RefashCoin, 340);
+    Msg::Send(MsgID::ChangeLge);
+    EXPECT_EQ(a->_CoinBtn->title(), "340");
+    EXPECT_EQ(a->lge, 1);
+    // Not ticked by the root, but it decides the banners while it is the last shown window.
+    EXPECT_EQ(dynamic_cast<ITime*>(static_cast<IUI*>(a)), nullptr);
+    EXPECT_EQ(uiRoot->GetLast(), a);
+    CloseSingletons();
+}
+
+TEST_F(WindowTest, SingletonCloseButtonClosesOnceAndNothingIsTouchedMeanwhile) {
+    SingleWnd::closes = 0;
+    SingleWnd* w = SingleWnd::Instance();
+    for (int i = 0; i < 30; ++i) Tick(16);
+    auto old = w->Wnd;
+    gui::Vec2 c = w->close_btn->LocalToGlobal(gui::Vec2{48, 48});
+    host->Tap(c.x, c.y);
+    Tick(16);
+    host->Tap(c.x, c.y);
+    Tick(16);
+    for (int i = 0; i < 18; ++i) Tick(16);  // past the 0.3 s delay: the close transition plays
+    EXPECT_EQ(SingleWnd::closes, 1);
+    EXPECT_FALSE(gui::GRoot::inst()->touchable());
+    EXPECT_TRUE(w->_Exist());
+    for (int i = 0; i < 30; ++i) Tick(16);
+    EXPECT_TRUE(gui::GRoot::inst()->touchable());
+    EXPECT_EQ(SingleWnd::closes, 1);
+    EXPECT_EQ(SingleWnd::Existing(), nullptr);
+    EXPECT_TRUE(old->isDisposed());
+    EXPECT_TRUE(uiRoot->_Data.empty());
+    // The next use builds a fresh window.
+    SingleWnd* again = SingleWnd::Instance();
+    ASSERT_TRUE(again->_IsShow());
+    EXPECT_NE(again->Wnd, old);
+    CloseSingletons();
+}
+
+TEST_F(WindowTest, SingletonWithoutCloseTransitionGoesAtOnce) {
+    PlainWnd* w = PlainWnd::Instance();
+    auto comp = w->Wnd;
+    w->Close();
+    EXPECT_TRUE(comp->isDisposed());
+    EXPECT_EQ(PlainWnd::Existing(), nullptr);
+    EXPECT_TRUE(gui::GRoot::inst()->touchable());
+    EXPECT_TRUE(uiRoot->_Data.empty());
+}
+
+// A close whose component is taken away mid-transition still gives the
+// screen back.
+TEST_F(WindowTest, SingletonCloseNeverLeavesTheScreenUntouchable) {
+    SingleWnd* w = SingleWnd::Instance();
+    for (int i = 0; i < 30; ++i) Tick(16);
+    w->Close();
+    EXPECT_FALSE(gui::GRoot::inst()->touchable());
+    w->Wnd->Dispose();
+    for (int i = 0; i < 40; ++i) Tick(16);
+    EXPECT_TRUE(gui::GRoot::inst()->touchable());
+    EXPECT_EQ(SingleWnd::Existing(), nullptr);
+    EXPECT_TRUE(uiRoot->_Data.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "framework/bus/IMsg.h"
 #include "framework/bus/Msg.h"
 #include "framework/bus/MsgRecords.h"
@@ -51,7 +52,12 @@ void UIRoot::InitMgr() {
         _UIRoot->AddRelation(gui::RelationType::Height);
     }
     Bind(MsgID::RefashCoin, [this](IMsg* m) -> IMsgRst* {
-        int32_t coins = static_cast<MsgInt*>(m)->_Value;
+        auto* balance = dynamic_cast<MsgInt*>(m);
+        if (!balance) {
+            engine::Log::Error("UIRoot: RefashCoin needs a MsgInt record (the balance); ignored");
+            return MsgRstInt::Zero();
+        }
+        int32_t coins = balance->_Value;
         for (size_t i = 0; i < _Data.size(); ++i) _Data[i]->RefashCoin(coins);
         return MsgRstInt::One();
     });

@@ -1,5 +1,6 @@
 #include "games/dice/DiceMgr.h"
 
+#include "engine/Log.h"
 #include "framework/bus/IMsg.h"
 #include "framework/bus/Msg.h"
 #include "framework/bus/MsgRecords.h"
@@ -103,6 +104,7 @@ void DiceMgr::InitSubMgr() {
     });
     Bind(MsgID::SelectedDiceTool, [window](IMsg* m) -> IMsgRst* {
         auto* tool = dynamic_cast<MsgInt*>(m);
+        if (!tool) engine::Log::Error("DiceMgr: SelectedDiceTool needs a MsgInt record (the tool); ignored");
         if (auto* w = window(); w && w->_Factory && tool) w->_Factory->SetTool(tool->_Value);
         return nullptr;
     });

@@ -1,6 +1,7 @@
 #include "services/ads/AdsCtrl.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "framework/bus/Msg.h"
@@ -29,7 +30,12 @@ void AdsCtrl::InitMgr() {
     // Every click on the UI marks a touch; the glue reads it when the app loses focus.
     UIRoot::OnTouchMark() = [] { ZqUtilsAds::isTouch = true; };
     Bind(MsgID::AdsPos, [this](IMsg* m) -> IMsgRst* {
-        OnAdsPos(static_cast<MsgInt*>(m)->_Value);
+        auto* mask = dynamic_cast<MsgInt*>(m);
+        if (!mask) {
+            engine::Log::Error("AdsCtrl: AdsPos needs a MsgInt record (the banner mask); ignored");
+            return MsgRstInt::Get(0);
+        }
+        OnAdsPos(mask->_Value);
         return MsgRstInt::Get(1);
     });
     Bind(MsgID::ShowVideo, [this](IMsg* m) { return OnShowVideo(m); });
@@ -71,8 +77,17 @@ std::function<void(bool)> AdsCtrl::WithCredit(const std::function<void(bool)>& c
     };
 }
 
+// The callback of an ad request, or nothing (logged) for another record.
+static MsgCallBackBool* Request(IMsg* msg, const char* what) {
+    auto* r = dynamic_cast<MsgCallBackBool*>(msg);
+    if (!r) engine::Log::Error(std::string("AdsCtrl: ") + what + " needs a MsgCallBackBool record; ignored");
+    return r;
+}
+
 IMsgRst* AdsCtrl::OnShowVideo(IMsg* msg) {
-    std::function<void(bool)> cb = static_cast<MsgCallBackBool*>(msg)->_Cb;
+    auto* req = Request(msg, "ShowVideo");
+    if (!req) return nullptr;
+    std::function<void(bool)> cb = req->_Cb;
     ISDKUtils* sdk = SDKUtils::inst();
     if (ZqUtilsAds::CanLookVideo() && engine::Time::realtimeSinceStartup() > 1500 - 10 * LogIn() && sdk &&
         sdk->IsOpenAdAvailable()) {
@@ -85,12 +100,16 @@ IMsgRst* AdsCtrl::OnShowVideo(IMsg* msg) {
 }
 
 IMsgRst* AdsCtrl::ShowIntersVideo(IMsg* msg) {
-    ZqUtilsAds::OnShowInterVideo(WithCredit(static_cast<MsgCallBackBool*>(msg)->_Cb));
+    auto* req = Request(msg, "ShowIntersVideo");
+    if (!req) return nullptr;
+    ZqUtilsAds::OnShowInterVideo(WithCredit(req->_Cb));
     return nullptr;
 }
 
 IMsgRst* AdsCtrl::OnInterstitial(IMsg* msg) {
-    std::function<void(bool)> cb = static_cast<MsgCallBackBool*>(msg)->_Cb;
+    auto* req = Request(msg, "ShowInterstitial");
+    if (!req) return nullptr;
+    std::function<void(bool)> cb = req->_Cb;
     auto now = static_cast<float>(engine::Time::realtimeSinceStartup());
     if (now - _InterTime > _MaxInterTime) {
         _InterTime = now;

@@ -1,5 +1,6 @@
 #include "shell/main/MainLogic.h"
 
+#include "engine/Log.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "gui/Controller.h"
@@ -23,6 +24,7 @@ void MainLogic::InitMgr() {
     });
     Bind(MsgID::TaskRed, [this](IMsg* m) -> IMsgRst* {
         auto* count = dynamic_cast<MsgInt*>(m);
+        if (!count) engine::Log::Error("MainLogic: TaskRed needs a MsgInt record (the count); ignored");
         if (count && _Wnd && _Wnd->_Exist()) {
             if (_Wnd->_Redstatus) _Wnd->_Redstatus->SetSelectedIndex(count->_Value > 0 ? 1 : 0);
             if (count->_Value > 0 && _Wnd->_TaskBtn) _Wnd->_TaskBtn->SetTitle(std::to_string(count->_Value));

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Json.h"
+
+// One level of the level-pack block mode: its size, its cells row by row
+// (bottom row first) and its piece order.
+struct BlocksStep {
+    int32_t _ID = 0;
+    int32_t _Width = 0;
+    int32_t _Height = 0;
+    std::vector<int32_t> _Mapdata;
+    std::vector<int32_t> _Order;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BlocksStep, _ID, _Width, _Height, _Mapdata, _Order)

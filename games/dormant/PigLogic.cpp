@@ -1,0 +1,3 @@
+#include "games/dormant/PigLogic.h"
+
+std::optional<Vector2> PigLogic::_PigPos;
