@@ -9,8 +9,19 @@ namespace engine {
 namespace {
 WebRequests* gCurrent = nullptr;
 
+struct Sink {
+    std::string* body;
+    size_t maxBytes;
+    bool* overflow;
+};
+
 size_t onData(char* ptr, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(ptr, size * n);
+    auto* sink = static_cast<Sink*>(user);
+    if (sink->maxBytes > 0 && sink->body->size() + size * n > sink->maxBytes) {
+        *sink->overflow = true;
+        return 0;  // aborts the transfer
+    }
+    sink->body->append(ptr, size * n);
     return size * n;
 }
 
@@ -25,6 +36,8 @@ struct WebRequests::Request {
     std::string body;
     Callback cb;
     std::string url;
+    bool overflow = false;
+    Sink sink{&body, 0, &overflow};
 };
 
 WebRequests::WebRequests() {
@@ -52,6 +65,10 @@ WebRequests& WebRequests::Current() {
 void WebRequests::SetCurrent(WebRequests* w) { gCurrent = w; }
 
 int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback cb) {
+    return Get(url, timeoutSeconds, 0, std::move(cb));
+}
+
+int WebRequests::Get(const std::string& url, double timeoutSeconds, size_t maxBytes, Callback cb) {
     int id = nextId_++;
     if (url.empty()) {
         WebResult r;
@@ -63,10 +80,11 @@ int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback cb)
     req->easy = curl_easy_init();
     req->cb = std::move(cb);
     req->url = url;
+    req->sink.maxBytes = maxBytes;
     CURL* e = req->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &req->body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &req->sink);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -117,6 +135,8 @@ void WebRequests::Poll() {
             r.body = std::move(it->second->body);
             r.ok = r.status >= 200 && r.status < 300;
             if (!r.ok) r.error = "HTTP " + std::to_string(r.status);
+        } else if (it->second->overflow) {
+            r.error = "too large";
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             r.error = "timed out";
         } else if (code == CURLE_COULDNT_CONNECT) {
