@@ -16,7 +16,7 @@ Usage:
 
 --point writes the address settings into the game's settings store in DATA_DIR (settings.db), so
 `puzzle-parlour --data DATA_DIR` talks to this server; --open-gate also marks the player as no longer
-new, so the list is fetched on the first run. The server prints "PORT <n>" once it listens and stops
+new (four launches counted, so no rate-us offer either), so the list is fetched on the first run. The server prints "PORT <n>" once it listens and stops
 by itself after --lifetime seconds (0: runs until interrupted).
 
 --config is a JSON object; every member is optional:
@@ -29,6 +29,7 @@ by itself after --lifetime seconds (0: runs until interrupted).
   "store_version": "1.0.0"          the version the store page lists ("" for a page without one)
 """
 import argparse
+import functools
 import json
 import os
 import sqlite3
@@ -67,6 +68,7 @@ def png(width, height, rows):
             chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
+@functools.lru_cache(maxsize=64)
 def icon(game_id, size=128):
     """A rounded tile in the game's colours with white pips (one to four, by id)."""
     top, bottom = COLOURS.get(game_id, ((180, 170, 230), (110, 90, 200)))
@@ -92,6 +94,7 @@ def icon(game_id, size=128):
     return png(size, size, rows)
 
 
+@functools.lru_cache(maxsize=1)
 def oversized():
     # Small on the wire, 2048 x 2048 once decoded.
     w = 2048
@@ -192,7 +195,7 @@ def point(data_dir, base, open_gate):
         db.execute("INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?, 2, NULL, NULL, ?)",
                    (key, base))
     if open_gate:
-        db.execute("INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES ('AutoFirst', 0, 3, NULL, NULL)")
+        db.execute("INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES ('AutoFirst', 0, 4, NULL, NULL)")
     db.commit()
     db.close()
 
@@ -211,6 +214,10 @@ def main():
         with open(args.config, encoding="utf-8") as f:
             config = json.load(f)
     fx = Fixture(config, args.records)
+    # Drawn before listening, so icons answer at once.
+    for entry in config.get("list", DEFAULT_LIST):
+        if isinstance(entry, dict) and isinstance(entry.get("id"), int) and entry["id"] >= 0:
+            icon(entry["id"])
     server = ThreadingHTTPServer(("127.0.0.1", args.port), make_handler(fx))
     server.daemon_threads = True
     port = server.server_address[1]
