@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/HeadlessHost.h"
@@ -24,6 +25,7 @@
 #include "services/moregames/AutoMgr.h"
 #include "services/moregames/DownloadJson.h"
 #include "services/moregames/MoreGameMgr.h"
+#include "services/moregames/MoreGameWnd2.h"
 #include "services/moregames/testing/FixtureServer.h"
 #include "services/platform/SDKUtils.h"
 
@@ -126,17 +128,19 @@ TEST_F(MoreGamesTest, TheListKeepsGoodEntriesSkipsHostileOnesAndStoresEachIconAs
     FixtureServer server(json::object(), dir);
     ASSERT_TRUE(server.ok()) << "python3 could not run the fixture server";
     PointAt(server.base());
+    engine::PlayerPrefs::SetString("phone.InstalledApps", "com.parlour.blockbay");
     Start();
     ASSERT_TRUE(RunUntil([&] { return mgr->_Checked && mgr->_CanOpen && Finished(); }));
 
-    // Broken ids, a path, a command and a non-object are dropped.
-    EXPECT_EQ(Ids(mgr->_MoreGames), (std::vector<int>{101, 102, 103, 104, 108}));
-    EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101, 102, 103, 104, 108}));
+    // Broken ids, a path, a command and a non-object are dropped, and so is
+    // an app already installed; the game's own entry is kept but not shown.
+    EXPECT_EQ(Ids(mgr->_MoreGames), (std::vector<int>{101, 102, 103, 108, 109}));
+    EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101, 102, 103, 108}));
     // The entry that claimed a stored icon and visits got fresh local fields and a real download.
-    auto sneaky = mgr->_MoreGames.back();
+    auto sneaky = mgr->_MoreGames[3];
     EXPECT_EQ(sneaky->_ClickNum, 0);
     EXPECT_EQ(server.Records("get").size(), 2u + 5u);
-    for (int id : {101, 102, 103, 104, 108}) {
+    for (int id : {101, 102, 103, 108, 109}) {
         auto bytes = engine::ReadFile(Data(std::to_string(id) + "_s.png"));
         ASSERT_TRUE(bytes) << id;
         auto pic = engine::ImageDecode::Decode(*bytes, {});
@@ -150,10 +154,26 @@ TEST_F(MoreGamesTest, TheListKeepsGoodEntriesSkipsHostileOnesAndStoresEachIconAs
     EXPECT_FALSE(MoreGameMgr::_CanOpen);
     Start();
     EXPECT_TRUE(MoreGameMgr::_CanOpen);
-    EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101, 102, 103, 104, 108}));
+    EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101, 102, 103, 108}));
     IMsgRst* can = Msg::Send(MsgID::MoreGameCanOpen);
     ASSERT_TRUE(can);
     EXPECT_TRUE(can->_B());
+
+    // A new version of one entry: only its icon is fetched again.
+    mgr.reset();
+    json list = json::array({{{"id", 101}, {"pkg_name", "com.parlour.dicetower"}, {"game_group", 1}, {"version", 2}},
+                             {{"id", 102}, {"pkg_name", "com.parlour.colorpour"}, {"game_group", 2}, {"version", 1}}});
+    FixtureServer next({{"list", list}}, dir / "next");
+    ASSERT_TRUE(next.ok());
+    PointAt(next.base());
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return mgr->_Checked && Finished() && next.Records("get").size() >= 3; }));
+    Frames(10);
+    auto gets = next.Records("get");
+    ASSERT_EQ(gets.size(), 3u);
+    EXPECT_EQ(gets[2]["query"]["path"], "/main/icon_ms/101_s.png");
+    EXPECT_EQ(mgr->_MoreGames[0]->version, 2);
+    EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101, 102, 103, 108}));
 }
 
 TEST_F(MoreGamesTest, ABadIconEndsTheIconPhaseAndKeepsWhatWasStored) {
@@ -179,7 +199,7 @@ TEST_F(MoreGamesTest, ABadIconEndsTheIconPhaseAndKeepsWhatWasStored) {
         mgr.reset();
         PointAt("");
         Start();
-        EXPECT_EQ(mgr->_MoreGames.size(), 5u);
+        EXPECT_EQ(mgr->_MoreGames.size(), 6u);
         EXPECT_EQ(Ids(MoreGameMgr::_CanUsedGames), (std::vector<int>{101}));
     }
 }
@@ -258,7 +278,40 @@ TEST_F(MoreGamesTest, IconsWaitWhileAGameIsPlayed) {
     EXPECT_EQ(mgr->down_index, 0);
     EXPECT_EQ(server.Records("get").size(), 2u);
     GameCoreBase::_InGame = false;
-    EXPECT_TRUE(RunUntil([&] { return MoreGameMgr::_CanUsedGames.size() == 5; }));
+    EXPECT_TRUE(RunUntil([&] { return MoreGameMgr::_CanUsedGames.size() == 5 && Finished(); }));
+}
+
+TEST_F(MoreGamesTest, TheWindowShowsOneAppPerGroupAndCreditsVisitedInstalls) {
+    Start();
+    auto make = [](int id, int group, const char* pkg, int clicks) {
+        auto g = std::make_shared<MoreGame>();
+        g->id = id;
+        g->game_group = group;
+        g->pkg_name = pkg;
+        g->img = 1;
+        g->_ClickNum = clicks;
+        return g;
+    };
+    engine::PlayerPrefs::SetString("phone.InstalledApps", "com.d.installed");
+    std::map<int, int> shown;
+    for (int trial = 0; trial < 200; ++trial) {
+        MoreGameMgr::_CanUsedGames = {make(1, 7, "com.a.a", 0), make(2, 7, "com.b.b", 0), make(3, 7, "com.c.c", 0),
+                                      make(4, 8, "com.d.installed", trial == 0 ? 2 : 0), make(5, 9, "com.e.e", 0)};
+        ZqCommon::MoreGameWnd2 wnd;
+        wnd.SetGroup();
+        ASSERT_EQ(ZqCommon::MoreGameWnd2::_GameInfo.size(), 2u);
+        EXPECT_EQ(ZqCommon::MoreGameWnd2::_GameInfo[1]->id, 5);
+        ++shown[ZqCommon::MoreGameWnd2::_GameInfo[0]->id];
+        EXPECT_EQ(ZqCommon::MoreGameWnd2::_AppInstalledNum, 1);
+    }
+    // The last of a group wins half the time, each earlier one a quarter.
+    EXPECT_GT(shown[1], 20);
+    EXPECT_GT(shown[2], 20);
+    EXPECT_GT(shown[3], 60);
+    std::string download = std::to_string(static_cast<int>(TaskType::Download));
+    EXPECT_EQ(listener->tasks, (std::vector<std::string>{download + ":1"})) << "credited once, then its visits are cleared";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MoreGameMgr::kMatrixKey, -1), 1);
+    MoreGameMgr::_CanUsedGames.clear();
 }
 
 TEST_F(MoreGamesTest, StartUpCreditsReachALaterBoundTaskManagerAndAreReportedOnce) {

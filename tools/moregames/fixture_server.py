@@ -53,6 +53,8 @@ DEFAULT_LIST = [
     {"id": "107", "pkg_name": "com.parlour.textid"},
     "not an object",
     {"id": 108, "pkg_name": "com.parlour.sneaky", "name": "Sneaky", "game_group": 8, "img": 1, "_ClickNum": 99},
+    # The game's own package: stored, never shown.
+    {"id": 109, "pkg_name": "com.puzzleparlour.game", "name": "Puzzle Parlour", "game_group": 9},
 ]
 COLOURS = {101: ((255, 126, 182), (200, 60, 130)), 102: ((95, 200, 255), (40, 110, 220)),
            103: ((255, 200, 61), (220, 130, 20)), 104: ((76, 217, 123), (30, 150, 80)),
