@@ -178,20 +178,20 @@ void LogCollect::HandleMessage(const std::string& logString, const std::string& 
     lastLogStackTrace = logStackTrace;
     lastLogType = logType;
 
+    if (logType != engine::LogLevel::Exception && logType != engine::LogLevel::Error) return;
+    std::string base = DownloadJson::RemoteBase("logs.Host");
+    if (base.empty()) return;  // no log server: nothing is built or sent
+
     std::string stack = mIsShowStackTrace ? logStackTrace : std::string();
     if (logType == engine::LogLevel::Exception) {
         tempLog = StringFormat::Format("device: {0}\nException: {1}\nstack trace: {2}", {DeviceBlock(), logString, stack});
-    } else if (logType == engine::LogLevel::Error) {
+    } else {
         if (logString.find("EGL_BAD_ALLOC") != std::string::npos ||
             logString.find("EGL_BAD_NATIVE_WINDOW") != std::string::npos)
             return;
         tempLog = StringFormat::Format("{0}\n Error:{1}\nstack trace: {2}", {DeviceBlock(), logString, stack});
-    } else {
-        return;
     }
 
-    std::string base = DownloadJson::RemoteBase("logs.Host");
-    if (base.empty()) return;
     // Once per distinct message a run, and a few a minute at most.
     std::string key = std::to_string(static_cast<int>(logType)) + "|" + logString;
     if (sentMessages_.count(key)) return;

@@ -114,6 +114,8 @@ TEST_F(LogUploadTest, AnErrorGoesUpOnceAsOneQueryValueWithoutTheDeviceName) {
     Settle();
     auto logs = server.Records("log");
     ASSERT_EQ(logs.size(), 2u);
+    // Both go out at once, so they may arrive in either order.
+    if (logs[0]["query"]["log"].get<std::string>().rfind("device: ", 0) == 0) std::swap(logs[0], logs[1]);
     std::string first = logs[0]["query"]["log"];
     EXPECT_NE(first.find("\n Error:" + message + "\nstack trace: "), std::string::npos) << first;
     EXPECT_EQ(first.find("deviceName"), std::string::npos);

@@ -165,6 +165,13 @@ bool MoreGameWnd2::OnUpdate(int32_t tick) {
 void MoreGameWnd2::ChangeLge() {
     if (!_Exist()) return;
     SetTitle("我们的其他游戏!");
+    // Long titles shrink and keep clear of the close button.
+    if (_TitleLab && _BtmPanel) {
+        _TitleLab->SetAutoSize(gui::AutoSizeType::Shrink);
+        _TitleLab->SetSingleLine(true);
+        _TitleLab->SetXY(60, _TitleLab->y());
+        _TitleLab->SetSize(_BtmPanel->width() - 120, _TitleLab->height());
+    }
 }
 
 bool MoreGameWnd2::OnClose() {
