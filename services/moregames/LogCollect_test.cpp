@@ -181,6 +181,13 @@ TEST_F(LogUploadTest, ANewerStoreVersionStopsUploadsInThisRunAndTheNext) {
     Boot([&] { engine::PlayerPrefs::SetString("app.Version", "1.10"); });
     engine::Log::Error("after the update");
     EXPECT_TRUE(WaitFor([&] { return server.Records("log").size() == 1; }));
+
+    // A version text that cannot be read is unknown, not 0: uploads stay on.
+    Boot([&] { engine::PlayerPrefs::SetString("app.Version", "1.2-beta"); });
+    EXPECT_FALSE(LogCollect::_CurrentVersion);
+    EXPECT_FALSE(LogCollect::StoreIsNewer());
+    engine::Log::Error("from a beta build");
+    EXPECT_TRUE(WaitFor([&] { return server.Records("log").size() == 2; }));
 }
 
 TEST_F(LogUploadTest, WithoutAnAddressNothingIsRequested) {
