@@ -21,6 +21,7 @@
 #include "framework/game/GameCoreBase.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/save/Serialization.h"
+#include "gui/PackageChecker.h"
 #include "phone/bridge/JavaBridge.h"
 #include "services/moregames/AutoMgr.h"
 #include "services/moregames/DownloadJson.h"
@@ -376,4 +377,18 @@ TEST_F(MoreGamesTest, OverlappingInstallReportsAreSentOneAtATimeAndNeverTwice) {
             EXPECT_EQ(server.Records("install")[1]["query"]["log"], "5|");
         }
     }
+}
+
+TEST(MoreGamesPackage, ThePackageHoldsEveryChildAndTransitionTheWindowLooksUp) {
+    engine::Resources::SetRoot(PP_ASSETS_DIR);
+    gui::PackageChecker::Expect({"UtilsPkg", "MoreGameWnd2",
+                                 {"_BtmPanel.title", "_BtmPanel._CloseBtn", "_BtmPanel._Blank", "_List2", "_StartBtn",
+                                  "_MoreBtn", "_DescLab"},
+                                 {}, {"up_in", "down_out"}});
+    gui::PackageChecker::Expect({"UtilsPkg", "MoreGameItem", {"icon"}, {}, {}});
+    std::vector<std::string> mine;
+    for (const std::string& line : gui::PackageChecker::CheckAll())
+        if (line.find("UtilsPkg") != std::string::npos) mine.push_back(line);
+    gui::PackageChecker::ClearExpectations();
+    EXPECT_TRUE(mine.empty()) << (mine.empty() ? "" : mine.front());
 }
