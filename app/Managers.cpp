@@ -34,6 +34,10 @@
 #include "services/ads/AdsCtrl.h"
 #include "services/analytics/AnalyseMgr.h"
 #include "services/analytics/AnalyseUtils.h"
+#include "services/moregames/AutoMgr.h"
+#include "services/moregames/DownloadJson.h"
+#include "services/moregames/LogCollect.h"
+#include "services/moregames/MoreGameMgr.h"
 
 namespace app {
 
@@ -65,6 +69,7 @@ void RegisterManagers() {
     // 30 Dice::ShuffleShopMgr   31 Dice::StartMgr     32 Dice::ReplayMgr    33 Dice::MaskMgr
     // 34 Dice::DiceResultMgr    35 Dice::GameToolMgr
 
+    r.main[0] = make<ZqCommon::MoreGameMgr>();
     r.main[1] = make<ExpMgr>();
     r.main[2] = make<UIPkgMgr>();
     r.main[3] = make<TaskMgr>();
@@ -80,12 +85,14 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
+    r.main[22] = make<AutoMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();
     r.main[35] = make<Dice::GameToolMgr>();
 
     MgrCtrl::Registration() = std::move(r);
+    AutoMgr::LoginTimeOk = [] { return ShopMgr::_LoginTimeOk(); };
 
     // The effect pools, the button shine and the hand stopping after an idle notice.
     EffectsSetup::Install();
@@ -99,6 +106,11 @@ void RegisterManagers() {
         MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<AutoBrightness>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<SDKUtils>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<AnalyseUtils>(); });
+        // The download runner and the log upload belong to the first scene.
+        Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) {
+            m->AddComponent<DownloadJson>();
+            m->AddComponent<LogCollect>();
+        });
         return true;
     }();
     (void)hooked;

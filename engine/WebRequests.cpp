@@ -2,14 +2,33 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
 WebRequests* gCurrent = nullptr;
-
+// Every response is capped, so an endless answer cannot fill the memory
+// within its time-out; a request may ask for a smaller cap.
 size_t gMaxResponseBytes = 4u << 20;
+
+struct Sink {
+    std::string* body;
+    size_t maxBytes;
+    bool* overflow;
+};
+
+size_t onData(char* ptr, size_t size, size_t n, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    if (sink->maxBytes > 0 && sink->body->size() + size * n > sink->maxBytes) {
+        *sink->overflow = true;
+        return 0;  // aborts the transfer
+    }
+    sink->body->append(ptr, size * n);
+    return size * n;
+}
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -22,24 +41,9 @@ struct WebRequests::Request {
     std::string body;
     Callback cb;
     std::string url;
-    size_t maxBytes = 0;
-    bool tooLarge = false;
+    bool overflow = false;
+    Sink sink{&body, 0, &overflow};
 };
-
-namespace {
-size_t onData(char* ptr, size_t size, size_t n, void* user) {
-    auto* r = static_cast<WebRequests::Request*>(user);
-    size_t bytes = size * n;
-    // A response past the cap ends the transfer: an endless answer must not
-    // fill the memory within the time-out.
-    if (r->body.size() + bytes > r->maxBytes) {
-        r->tooLarge = true;
-        return 0;
-    }
-    r->body.append(ptr, bytes);
-    return bytes;
-}
-}  // namespace
 
 void WebRequests::SetMaxResponseBytes(size_t bytes) { gMaxResponseBytes = bytes; }
 size_t WebRequests::MaxResponseBytes() { return gMaxResponseBytes; }
@@ -69,6 +73,10 @@ WebRequests& WebRequests::Current() {
 void WebRequests::SetCurrent(WebRequests* w) { gCurrent = w; }
 
 int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback cb) {
+    return Get(url, timeoutSeconds, 0, std::move(cb));
+}
+
+int WebRequests::Get(const std::string& url, double timeoutSeconds, size_t maxBytes, Callback cb) {
     int id = nextId_++;
     if (url.empty()) {
         WebResult r;
@@ -80,11 +88,11 @@ int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback cb)
     req->easy = curl_easy_init();
     req->cb = std::move(cb);
     req->url = url;
+    req->sink.maxBytes = maxBytes > 0 ? std::min(maxBytes, gMaxResponseBytes) : gMaxResponseBytes;
     CURL* e = req->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
-    req->maxBytes = gMaxResponseBytes;
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, req.get());
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &req->sink);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -131,12 +139,12 @@ void WebRequests::Poll() {
         WebResult r;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &r.status);
         CURLcode code = msg->data.result;
-        if (it->second->tooLarge) {
-            r.error = "response too large";
-        } else if (code == CURLE_OK) {
+        if (code == CURLE_OK) {
             r.body = std::move(it->second->body);
             r.ok = r.status >= 200 && r.status < 300;
             if (!r.ok) r.error = "HTTP " + std::to_string(r.status);
+        } else if (it->second->overflow) {
+            r.error = "too large";
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             r.error = "timed out";
         } else if (code == CURLE_COULDNT_CONNECT) {

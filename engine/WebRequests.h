@@ -30,6 +30,9 @@ public:
 
     // Returns a request id. The callback never runs inside this call.
     int Get(const std::string& url, double timeoutSeconds, Callback cb);
+    // As above, but a body longer than maxBytes ends the transfer with the
+    // error "too large" (0: no limit).
+    int Get(const std::string& url, double timeoutSeconds, size_t maxBytes, Callback cb);
     void Cancel(int id);
     // Drives transfers and delivers finished ones. Called by the engine each frame.
     void Poll();

@@ -106,7 +106,7 @@ TEST(WebRequests, EachOutcomeArrivesAsAClearResultOnALaterFrame) {
         {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", 5, false, 0, "", "connection refused"},
         {base + "/slow", 0.3, false, 0, "", "timed out"},
         {"", 5, false, 0, "", "no address configured"},
-        {base + "/endless", 10, false, 200, "", "response too large"},
+        {base + "/endless", 10, false, 200, "", "too large"},
     };
     size_t cap = WebRequests::MaxResponseBytes();
     WebRequests::SetMaxResponseBytes(256 * 1024);

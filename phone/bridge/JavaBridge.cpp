@@ -165,10 +165,12 @@ void JavaBridge::DefineBuiltIns() {
     Define(kCommonUtils, "CheckAppInstalled", [](const std::vector<JavaArg>& a) -> JavaValue {
         return listed(PlayerPrefs::GetString("phone.InstalledApps"), str(a, 1));
     });
+    // Answers whole megabytes (MiB) of the data folder's disk.
     Define(kCommonUtils, "GetFreeDiskSpace", [](const std::vector<JavaArg>&) -> JavaValue {
+        if (PlayerPrefs::HasKey("phone.FreeDiskMB")) return static_cast<int64_t>(PlayerPrefs::GetInt("phone.FreeDiskMB"));
         std::error_code ec;
         auto info = std::filesystem::space(engine::DataFolder::Path().empty() ? "." : engine::DataFolder::Path(), ec);
-        return ec ? int64_t{0} : static_cast<int64_t>(info.available);
+        return ec ? int64_t{0} : static_cast<int64_t>(info.available / (1024 * 1024));
     });
 
     // ZqUtils.AdsUtils

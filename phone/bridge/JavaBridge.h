@@ -30,7 +30,8 @@ using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, std::stri
 //   "phone.NotchTop" (int, default the engine's Screen::safeAreaTop()),
 //   "phone.OsVersion" (string, default "33"), "phone.CountryCode" ("US"),
 //   "phone.PackageName", "phone.AnalyticsKey" (""), "phone.InstalledApps"
-//   (package names separated by commas).
+//   (package names separated by commas), "phone.FreeDiskMB" (the free-disk
+//   answer in MiB; default the data folder's disk).
 class JavaBridge {
 public:
     static constexpr const char* kPlayerClass = "engine.player.GamePlayer";

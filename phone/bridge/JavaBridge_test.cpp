@@ -8,6 +8,7 @@
 
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 
 using phone::JavaBridge;
@@ -87,6 +88,18 @@ TEST_F(JavaBridgeTest, RecordsEveryCallWithItsArgumentsAndAnswersTheQueries) {
     EXPECT_EQ(std::get<int64_t>(vib[0].args[1]), 15);
     EXPECT_TRUE(std::get<bool>(yes));
     EXPECT_FALSE(std::get<bool>(no));
+}
+
+TEST_F(JavaBridgeTest, FreeDiskSpaceAnswersWholeMegabytes) {
+    std::error_code ec;
+    auto info = std::filesystem::space(engine::DataFolder::Path(), ec);
+    ASSERT_FALSE(ec);
+    auto mb = std::get<int64_t>(bridge().CallStatic(JavaBridge::kCommonUtils, "GetFreeDiskSpace"));
+    int64_t expected = static_cast<int64_t>(info.available / (1024 * 1024));
+    // Other processes write meanwhile; a byte count would be a million times larger.
+    EXPECT_NEAR(static_cast<double>(mb), static_cast<double>(expected), 512.0);
+    engine::PlayerPrefs::SetInt("phone.FreeDiskMB", 49);
+    EXPECT_EQ(std::get<int64_t>(bridge().CallStatic(JavaBridge::kCommonUtils, "GetFreeDiskSpace")), 49);
 }
 
 TEST_F(JavaBridgeTest, UnknownMethodIsLoggedAndAnswersNothing) {

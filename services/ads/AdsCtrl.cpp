@@ -11,15 +11,16 @@
 #include "framework/ui/UIRoot.h"
 #include "framework/util/StringFormat.h"
 #include "services/ads/ZqUtilsAds.h"
+#include "services/moregames/AutoMgr.h"
 #include "services/platform/SDKUtils.h"
 
 using ZqCommon::ZqUtilsAds;
 
-std::function<int32_t()> AdsCtrl::LogInCount;
 
 AdsCtrl::AdsCtrl(float maxInterTime) : _MaxInterTime(maxInterTime) {}
 
-int32_t AdsCtrl::LogIn() { return LogInCount ? LogInCount() : 0; }
+// The launch count before this one (0 until the launch counter has read it).
+int32_t AdsCtrl::LogIn() { return AutoMgr::_LogIn; }
 
 void AdsCtrl::InitMgr() {
     if (engine::Engine* e = engine::Engine::Instance()) {

@@ -19,10 +19,6 @@ public:
     int32_t _ReLoadOpenAdsTime = 0;
     int32_t _AddOpenAd = 0;
 
-    // The launch count before this one; the launch counter sets it once it
-    // knows it (0 until then).
-    static std::function<int32_t()> LogInCount;
-
     void InitMgr() override;
     bool OnUpdate(int32_t tick) override;
 

@@ -19,6 +19,7 @@
 #include "phone/bridge/JavaBridge.h"
 #include "services/ads/AdsCtrl.h"
 #include "services/ads/ZqUtilsAds.h"
+#include "services/moregames/AutoMgr.h"
 #include "services/platform/SDKUtils.h"
 
 using phone::AdEvent;
@@ -70,7 +71,7 @@ protected:
         SDKUtils::inst()->SetAbOpen(true);
         ads = std::make_unique<AdsCtrl>();
         ads->InitMgr();
-        AdsCtrl::LogInCount = nullptr;
+        AutoMgr::_LogIn = 0;
     }
     void Shutdown() {
         ads.reset();
@@ -80,7 +81,7 @@ protected:
         PlayerPrefsMgr::Clear();
         ZqUtilsAds::_BannerShowTop = ZqUtilsAds::_BannerShowBtm = ZqUtilsAds::_BannerShowBig = false;
         ZqUtilsAds::isTouch = false;
-        AdsCtrl::LogInCount = nullptr;
+        AutoMgr::_LogIn = 0;
         engine::Log::SetConsoleEnabled(true);
     }
     // Frames until the consent answer is in and every placement has loaded.
@@ -224,7 +225,7 @@ TEST_F(AdsGlueTest, AppOpenAdsFromTheFourthCountedLaunch) {
         SCOPED_TRACE(before);
         Shutdown();
         Boot("NON_PERSONALIZED", before);
-        AdsCtrl::LogInCount = [] { return 150; };   // the extra app-open ad at any time
+        AutoMgr::_LogIn = 150;   // the extra app-open ad at any time
         StartAndLoad();
         AdSimulator::Get().ScriptShow(AdNetwork::Primary, AdKind::Rewarded, {AdEvent::Impression});
         AdSimulator::Get().ScriptShow(AdNetwork::AppOpen, AdKind::AppOpen, {AdEvent::Opened, AdEvent::Closed});

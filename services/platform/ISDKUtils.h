@@ -41,6 +41,8 @@ public:
     virtual bool IsOpenAdAvailable() = 0;
     virtual std::string GetPkgName() = 0;
     virtual bool CheckAppInstalled(const std::string& pkgName) = 0;
+    // Free space of the data folder's disk in whole megabytes (MiB, rounded
+    // down), so a threshold of 50 means 50 MiB.
     virtual int64_t GetFreeDiskSpace() = 0;
 
     // The notch utility's answer "a|b|inset": reports the screen with that inset
