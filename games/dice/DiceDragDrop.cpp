@@ -7,6 +7,7 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceFactory.h"
+#include "games/dice/DiceGuide.h"
 #include "games/dice/DiceMain.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
@@ -108,6 +109,7 @@ void DiceDragDrop::FlyBack(bool refreshAfter) {
     auto* copy = UIDiceInfo::Get(piece);
     auto done = [this, refreshAfter] {
         if (main_._Factory) main_._Factory->_CurMgr->SetData(true);
+        if (main_._Guide) main_._Guide->Refused();
         if (refreshAfter) Msg::Send(MsgID::DiceRefresh);
     };
     if (copy)
@@ -124,7 +126,8 @@ void DiceDragDrop::OnDrop(gui::EventContext*) {
     int32_t b = -1;
     const int32_t a = CheckPosition(b);
     const DiceInfo piece = game->_Current(StaticTool::_IsGuideA());
-    if (a != kNoPlace && !DiceDataMgr::CanDrop(a, piece.single ? -1 : b)) {
+    if (!DiceDataMgr::CanDrop(a, piece.single ? -1 : b)) {
+        Msg::PlaySound("骰子-骰子放回原点");
         FlyBack(false);
         return;
     }
@@ -138,6 +141,7 @@ void DiceDragDrop::OnDrop(gui::EventContext*) {
         FlyBack(true);
         return;
     }
+    if (main_._Guide) main_._Guide->GuideMaskCheck();
     // Accepted: input is held until this turn's end-of-turn check has run.
     GlobalData::_IsMerge = true;
     auto& drag = DiceDragMgr::inst();

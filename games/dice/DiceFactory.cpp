@@ -5,6 +5,7 @@
 #include "framework/bus/Msg.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDragMgr.h"
+#include "games/dice/DiceGuide.h"
 #include "games/dice/DiceMain.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
@@ -15,6 +16,8 @@
 #include "gui/EventContext.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "gui/GTween.h"
+#include "gui/GTweener.h"
 #include "gui/Transition.h"
 #include "gui/UIConfig.h"
 
@@ -61,7 +64,11 @@ void DiceFactory::OnDragStart(gui::EventContext* ctx) {
     const bool guideA = StaticTool::_IsGuideA();
     const DiceInfo& piece = game->_Current(guideA);
     // The first tutorial's third piece must be turned before it goes.
-    if (guideA && game->_Factory._Index == 3 && !piece.single && piece.type == 0) return;
+    if (guideA && game->_Factory._Index == 3 && !piece.single && piece.type == 0) {
+        Refuse();
+        return;
+    }
+    if (main_._Guide) main_._Guide->DragStarted();
     _CurMgr->Hide();
     // The piece rides above the finger so the player sees where it lands.
     Vector2 at{ctx->position.x, ctx->position.y - 150};
@@ -74,7 +81,10 @@ void DiceFactory::OnClickRotate() {
     const bool guideA = StaticTool::_IsGuideA();
     DiceInfo& piece = game->_Current(guideA);
     if (piece.single) return;
-    if (guideA && !(game->_Factory._Index == 3 && piece.type == 0)) return;
+    if (guideA && !(game->_Factory._Index == 3 && piece.type == 0)) {
+        Refuse();
+        return;
+    }
     GlobalData::HoldOn(0.2f);
     Msg::PlaySound("骰子-旋转");
     if (_UIDouble && _GridB && _GridC) {
@@ -84,6 +94,20 @@ void DiceFactory::OnClickRotate() {
     if (auto& t = _Trans[static_cast<size_t>(piece.type % 4)]) t->Play();
     piece.SetStatus();
     _CurMgr->SetData(true);
+    if (main_._Guide) main_._Guide->Refresh();
+}
+
+void DiceFactory::Refuse() {
+    // The piece shakes in place with the fly-back sound, and the hand shows the way.
+    Msg::PlaySound("骰子-骰子放回原点");
+    if (_FactoryCom) {
+        auto piece = _FactoryCom;
+        if (!gui::GTween::IsTweening(piece)) {
+            const gui::Vec2 at{piece->x(), piece->y()};
+            gui::GTween::Shake(at, 12, 0.35f)->SetTarget(piece, gui::TweenPropType::XY);
+        }
+    }
+    if (main_._Guide) main_._Guide->Refused();
 }
 
 void DiceFactory::ThrowAway(const char* sound, int32_t tool) {

@@ -10,6 +10,8 @@
 #include "games/dice/DiceDragDrop.h"
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceFactory.h"
+#include "games/dice/DiceGuide.h"
+#include "games/dice/GuideManager.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/DiceUI.h"
@@ -34,11 +36,16 @@ bool DiceMain::OnOpen() {
     // A new component: the old views and pending steps belong to the old one.
     GameCenter::Abort();
     ++DiceDataMgr::_Generation;
+    GuideManager::Clear();
     _DragDrop = std::make_unique<DiceDragDrop>(*this, wnd);
     _Factory = std::make_unique<DiceFactory>(*this, wnd);
     _DiceUI = std::make_unique<DiceUI>(wnd);
     if (auto p = wnd->GetChild("_Pause")) p->onClick().Add([] { Msg::Send(MsgID::Pause); });
     _DiceCollect = std::make_unique<DiceCollect>(wnd);
+    _Guide = std::make_unique<DiceGuide>(*this, wnd);
+    _DiceCollect->_ToolsGuide = [this] {
+        if (_Guide) _Guide->ToolsGuide();
+    };
     return UIBase::OnOpen();
 }
 
@@ -55,6 +62,9 @@ bool DiceMain::OnShow() {
 void DiceMain::LoadHistory() {
     DiceGame* game = GameCenter::_Game;
     if (!game) return;
+    // A first tutorial that starts over (it is never saved) starts from a
+    // score of 0, so its retries never pile up score.
+    if (StaticTool::_IsGuideA() && game->_Factory._Index == 0 && !game->HasCurrent()) GameCenter::ResetGame();
     const std::string text = DiceStore::LoadBoard();
     auto result = game->LoadHistory(text, StaticTool::_IsGuideA(), GameCenter::Now());
     if (result == DiceHistory::LoadResult::NewGame) {
@@ -73,20 +83,14 @@ void DiceMain::Start() {
     if (auto* answer = dynamic_cast<IPool*>(mgr_.Play(nullptr))) PoolsMgr::Reset(answer);
     if (!StaticTool::_IsGuideA()) Msg::Send(MsgID::DiceStartEffectWnd);
     if (_Factory) _Factory->_CurMgr->SetData(true);
-    GuideACheck();
+    if (_Guide) _Guide->Guide();
     if (_DiceUI) _DiceUI->Reset();
     if (_DiceCollect) _DiceCollect->Reset();
 }
 
 void DiceMain::Reftesh() {
     if (_Factory) _Factory->_CurMgr->Tween();
-    GuideACheck();
-}
-
-void DiceMain::GuideACheck() {
-    // The first tutorial hands out three pieces; the fourth ends it.
-    DiceGame* game = GameCenter::_Game;
-    if (game && StaticTool::_IsGuideA() && game->_Factory._Index > 3) StaticTool::_IsGuideA(false);
+    if (_Guide) _Guide->Refresh();
 }
 
 void DiceMain::SetTheme(bool IsOpen) {

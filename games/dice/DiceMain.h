@@ -9,6 +9,7 @@ namespace Dice {
 class DiceCollect;
 class DiceDragDrop;
 class DiceFactory;
+class DiceGuide;
 class DiceMgr;
 class DiceUI;
 
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<DiceDragDrop> _DragDrop;
     std::unique_ptr<DiceUI> _DiceUI;
     std::unique_ptr<DiceCollect> _DiceCollect;
+    std::unique_ptr<DiceGuide> _Guide;
 
     void Start();
     // The next piece enters.
@@ -42,7 +44,6 @@ protected:
 
 private:
     void LoadHistory();
-    void GuideACheck();
     DiceMgr& mgr_;
 };
 

@@ -16,6 +16,8 @@
 #include "games/dice/FlareColor.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/GuideManager.h"
+#include "games/dice/StaticTool.h"
 #include "games/dice/RocketEffect.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/UIDiceInfo.h"
@@ -38,6 +40,8 @@ DiceMgr::~DiceMgr() {
         GameCenter::_Game = nullptr;
     }
     GlobalData::ResetLocks();
+    StaticTool::_IsGuideB = false;
+    GuideManager::Clear();
 }
 
 void DiceMgr::RegisterPools() {

@@ -11,6 +11,7 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/GuideManager.h"
 #include "games/dice/DiceTools.h"
 #include "games/dice/StaticTool.h"
 #include "games/dice/UIDice.h"
@@ -155,6 +156,7 @@ void GameCenter::PlayEffect(const MergeStep& step) {
         const BoardDie* d = _Game->_Board.TryGetValue(step._Target._Key);
         target->SetValue(step._Target._Key, step._NewValue, SUPER_DICE::NONE, d ? d->_DropTime : Now());
     }
+    GuideManager::MaxGuide(step._Explode ? 7 : step._NewValue);
     Msg::PlaySound(MergeChain::SoundName(step._Index));
 }
 

@@ -5,6 +5,8 @@
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
 #include "framework/effects/Boom.h"
+#include "framework/effects/Victory_Left.h"
+#include "framework/effects/Victory_Right.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceBoomEffectLight.h"
 #include "games/dice/DiceDataMgr.h"
@@ -20,11 +22,6 @@
 #include "gui/Transition.h"
 #include "gui/UIPackage.h"
 
-#if __has_include("framework/effects/Victory_Left.h") && __has_include("framework/effects/Victory_Right.h")
-#include "framework/effects/Victory_Left.h"
-#include "framework/effects/Victory_Right.h"
-#define DICE_HAS_VICTORY 1
-#endif
 
 UIDice::UIDice() { Build(); }
 
@@ -135,11 +132,9 @@ void UIDice::MaxEffect() {
     gui::GTween::DelayedCall(3.0f)->OnComplete([this, lease] {
         if (PoolLease() != lease || reseted_) return;
         Msg::PlaySound("骰子-宝石合成烟花");
-#ifdef DICE_HAS_VICTORY
         float w = gui::GRoot::inst() ? gui::GRoot::inst()->width() : 720.0f;
         Victory_Left::Get(Vector2{0, -500}, 1, 1);
         Victory_Right::Get(Vector2{w, -500}, 1, 1);
-#endif
         BackToPool();
     });
 }
