@@ -65,6 +65,11 @@ std::shared_ptr<gui::GComponent> Make(const char* pkg, const char* name) {
 
 bool Alive(const std::shared_ptr<gui::GComponent>& c) { return c && !c->isDisposed(); }
 
+// Above the window that showed it last (a window brought to the front covers older pointers).
+void Front(const std::shared_ptr<gui::GComponent>& c) {
+    if (auto root = Root(); root && c && c->parent() == root) root->AddChild(c);
+}
+
 void Drop(std::shared_ptr<gui::GComponent>& c) {
     if (c) {
         gui::GTween::Kill(c);
@@ -111,7 +116,7 @@ void GuideManager::ShowHand(Vector2 start, Vector2 end, bool recreate) {
     _End = end;
     if (!_Hand) return;
     // The hand stays above the other pointers.
-    if (auto root = Root()) root->AddChild(_Hand);
+    Front(_Hand);
     _Show = true;
     HandLoop(++handGen_);
 }
@@ -177,6 +182,7 @@ void GuideManager::SetJiantou(int32_t a, int32_t b) {
         if (std::fabs(pa.x - pb.x) < 10) at = pa.y < pb.y ? pa : pb;
     }
     const Vector2 p = ToRoot(at);
+    Front(_Jiantou);
     _Jiantou->SetXY(p.x, p.y);
     _Jiantou->SetVisible(true);
 }
@@ -197,6 +203,7 @@ void GuideManager::SetTap(Vector2 point, int32_t state) {
         if (auto t = _GuideTap->GetChild("tex3")) t->SetText("TAP");
     }
     const Vector2 p = ToRoot(point);
+    Front(_GuideTap);
     _GuideTap->SetXY(p.x, p.y);
     const float scale = state == 4 ? 0.8f : 1.0f;
     _GuideTap->SetScale(scale, scale);
@@ -218,6 +225,7 @@ void GuideManager::SetGuideText(int32_t index) {
     }
     auto root = Root();
     const float w = root ? root->width() : 720.0f;
+    Front(_GuideText);
     _GuideText->SetXY(w / 2, 200);
     _GuideText->SetSize(w, _GuideText->height());
     _GuideText->SetVisible(true);
