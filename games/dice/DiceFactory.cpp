@@ -7,6 +7,7 @@
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceGuide.h"
 #include "games/dice/DiceMain.h"
+#include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
 #include "games/dice/StaticTool.h"
@@ -130,13 +131,21 @@ void DiceFactory::ThrowAway(const char* sound, int32_t tool) {
         if (tool > 0)
             g->SetTool(tool);
         else
-            g->SetNull();
+            g->Discard();
+        DiceStore::SaveInts(*g);
         main_.Reftesh();
     });
 }
 
 void DiceFactory::FreeShuffle() { ThrowAway("刷新", 0); }
 
-void DiceFactory::SetTool(int32_t tool) { ThrowAway("骰子-刷新", tool); }
+void DiceFactory::SetTool(int32_t tool) {
+    // Kept from the moment it is chosen, so leaving during the hand-over loses nothing.
+    if (DiceGame* g = GameCenter::_Game; g && tool >= 1 && tool <= 3) {
+        g->_Data._PendingTool = tool;
+        DiceStore::SaveInts(*g);
+    }
+    ThrowAway("骰子-刷新", tool);
+}
 
 }  // namespace Dice

@@ -66,6 +66,7 @@ void DiceMain::LoadHistory() {
     // score of 0, so its retries never pile up score.
     if (StaticTool::_IsGuideA() && game->_Factory._Index == 0 && !game->HasCurrent()) GameCenter::ResetGame();
     const std::string text = DiceStore::LoadBoard();
+    const int32_t before = game->_Board.Count();
     auto result = game->LoadHistory(text, StaticTool::_IsGuideA(), GameCenter::Now());
     if (result == DiceHistory::LoadResult::NewGame) {
         if (!text.empty()) engine::Log::Warning("Dice: the saved board was not restored; a new game starts");
@@ -73,6 +74,14 @@ void DiceMain::LoadHistory() {
         GameCenter::ScoreChanged(false);
     }
     GameCenter::SyncViews();
+    // A full board saved while revives were left (the app quit during the
+    // no-move notice or the revive offer): the turn ends again, so the offer
+    // or the game over follows as if the board had just filled.
+    if (result == DiceHistory::LoadResult::Restored && game->_Board.Count() != before &&
+        game->_Board.Count() == DiceBoard::kCells) {
+        GlobalData::_IsMerge = true;
+        GameCenter::Later(0.5f, [] { GameCenter::OtCheck(); });
+    }
 }
 
 void DiceMain::Start() {

@@ -111,6 +111,11 @@ bool GameCenter::Drop(int32_t keyA, int32_t keyB) {
         Insert(keyA, piece.ValueInA(), static_cast<SUPER_DICE>(piece.MarkInA()), false);
         Insert(keyB, piece.ValueInB(), static_cast<SUPER_DICE>(piece.MarkInB()), true);
     }
+    if (piece._IsSuper) {
+        // The tool has landed: nothing is left in hand to keep.
+        _Game->_Data._PendingTool = 0;
+        DiceStore::SaveInts(*_Game);
+    }
     _Game->SetNull();
     return true;
 }
