@@ -5,6 +5,7 @@
 #include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceCollect.h"
+#include "games/dice/DiceDaily.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragDrop.h"
@@ -95,6 +96,19 @@ void DiceMain::Start() {
     if (_Guide) _Guide->Guide();
     if (_DiceUI) _DiceUI->Reset();
     if (_DiceCollect) _DiceCollect->Reset();
+}
+
+void DiceMain::Daily() {
+    DiceGame* game = GameCenter::_Game;
+    if (!game) return;
+    GameCenter::GameOver();
+    game->SetNull();
+    if (DiceDaily::SetDaily(*game, GameCenter::Now()) == 0)
+        engine::Log::Warning("DiceMain: no daily layout today; the daily game starts on an empty board");
+    GameCenter::SyncViews();
+    GlobalData::GameStatus = GAME_STATUS::DAILY;
+    Reftesh();
+    if (_DiceUI) _DiceUI->Reset();
 }
 
 void DiceMain::Reftesh() {

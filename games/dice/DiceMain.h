@@ -32,6 +32,8 @@ public:
     std::unique_ptr<DiceGuide> _Guide;
 
     void Start();
+    // A new game on the day's layout of marked dice.
+    void Daily();
     // The next piece enters.
     void Reftesh();
     void SetTheme(bool IsOpen) override;

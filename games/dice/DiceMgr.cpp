@@ -76,8 +76,10 @@ void DiceMgr::InitSubMgr() {
         if (auto* w = window()) w->Start();
         return Restart(m);
     });
-    // The daily puzzles come with their own windows; until then the message reaches no board.
-    Bind(MsgID::DiceDaily, [](IMsg*) -> IMsgRst* { return nullptr; });
+    Bind(MsgID::DiceDaily, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window()) w->Daily();
+        return nullptr;
+    });
     Bind(MsgID::DiceRefresh, [window](IMsg*) -> IMsgRst* {
         if (auto* w = window()) w->Reftesh();
         return nullptr;

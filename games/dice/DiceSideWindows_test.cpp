@@ -13,7 +13,10 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/ui/UIRoot.h"
+#include "games/dice/DiceDaily.h"
 #include "games/dice/DiceMgr.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/GlobalData.h"
 #include "games/dice/MaskMgr.h"
 #include "games/dice/MaskWnd.h"
 #include "games/dice/ReplayMgr.h"
@@ -91,7 +94,8 @@ protected:
         mask->InitMgr();
         shell = std::make_unique<FakeShell>();
         probe = std::make_unique<BusProbe>(
-            std::initializer_list<MsgID>{MsgID::PlayClipSound, MsgID::OpenShop, MsgID::DiceRestart});
+            std::initializer_list<MsgID>{MsgID::PlayClipSound, MsgID::OpenShop, MsgID::DiceRestart,
+                                         MsgID::OpenDailyResultWnd, MsgID::OpenMergeWnd});
     }
     void TearDown() override {
         PlayerPrefsMgr().OnApplicationQuit();
@@ -279,4 +283,39 @@ TEST_F(DiceSideTest, WrongRecordsOpenNothing) {
     Step(400);
     EXPECT_FALSE(shop->_Wnd);
     EXPECT_FALSE(mask->_Wnd);
+}
+
+// The daily mode: a new game on the day's marked dice; once every one has
+// merged away the turn ends with the daily result and nothing else.
+TEST_F(DiceSideTest, DailyLayoutMergedAwayEndsTheTurnWithTheDailyResult) {
+    Msg::Send(MsgID::OpenDiceWnd);
+    Step(2500);
+    dice->_Game._Board.SetValue(404, 5, Dice::SUPER_DICE::NONE, 0);
+    dice->_Game._Data.SetScore(40);
+    Dice::DiceDaily::_Dailys = {R"({"target":[3201,2000])", R"({"target":[3201,3200,1303]})"};
+    Dice::DiceDaily::KeyIDSource() = [] { return 357; };
+    Msg::Send(MsgID::DiceDaily);
+    Step(1000);
+    Dice::DiceGame& g = dice->_Game;
+    EXPECT_EQ(Dice::GlobalData::GameStatus, Dice::GAME_STATUS::DAILY);
+    EXPECT_EQ(g._Board.Count(), 3);
+    EXPECT_FALSE(g._Board.ContainsKey(404));
+    EXPECT_EQ(g._Data._Score(), 0);
+    EXPECT_EQ(g._Board.TryGetValue(201)->_SUPER_TYPE, Dice::SUPER_DICE::DAILY);
+
+    // The 3s merge into a plain 4; the 1 still holds its mark.
+    Dice::GameCenter::Insert(202, 3, Dice::SUPER_DICE::NONE, true);
+    Step(1500);
+    EXPECT_EQ(probe->Count(MsgID::OpenDailyResultWnd), 0u);
+    EXPECT_EQ(probe->Count(MsgID::OpenMergeWnd), 1u);
+    EXPECT_EQ(Dice::GlobalData::GameStatus, Dice::GAME_STATUS::DAILY);
+    // The last marked die merges away.
+    Dice::GameCenter::Insert(302, 1, Dice::SUPER_DICE::NONE, false);
+    Dice::GameCenter::Insert(304, 1, Dice::SUPER_DICE::NONE, true);
+    Step(1500);
+    EXPECT_FALSE(g._Board.HasMark(Dice::SUPER_DICE::DAILY));
+    EXPECT_EQ(probe->Count(MsgID::OpenDailyResultWnd), 1u);
+    EXPECT_EQ(probe->Count(MsgID::OpenMergeWnd), 1u);
+    Dice::DiceDaily::Clear();
+    Dice::DiceDaily::KeyIDSource() = nullptr;
 }

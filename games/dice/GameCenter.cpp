@@ -168,7 +168,12 @@ void GameCenter::PlayEffect(const MergeStep& step) {
 void GameCenter::OtCheck() {
     if (!_Game) return;
     switch (_Game->OtCheck(GlobalData::GameStatus)) {
-        case DiceGame::TurnEnd::DailyResult: Msg::Send(MsgID::OpenDailyResultWnd); break;
+        case DiceGame::TurnEnd::DailyResult:
+            Msg::Send(MsgID::OpenDailyResultWnd);
+            // Solved once; from here on the turns end as in any game, so a
+            // board that fills up still gets its revive offer.
+            GlobalData::GameStatus = GAME_STATUS::NONE;
+            break;
         case DiceGame::TurnEnd::GoOn: Msg::Send(MsgID::OpenMergeWnd, _Game->_Summary._MaxID, 0, [] {}); break;
         case DiceGame::TurnEnd::NoMove: Msg::Send(MsgID::OpenDiceNullStep, std::string("无法继续操作"), 2, [] { ReviveOffer(); }); break;
     }
