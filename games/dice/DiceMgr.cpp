@@ -24,6 +24,7 @@
 #include "games/dice/SimpleUIDice.h"
 #include "games/dice/UIExpFly.h"
 #include "games/dice/UIGameTool.h"
+#include "games/dice/UIRocket.h"
 #include "games/dice/UIShuffle.h"
 #include "games/dice/UIStarFly.h"
 #include "games/dice/UISuperDice.h"
@@ -57,6 +58,7 @@ void DiceMgr::RegisterPools() {
     PoolsMgr::RegisterCreator(PoolType::UIExpFly, [] { return static_cast<IPool*>(new UIExpFly()); });
     PoolsMgr::RegisterCreator(PoolType::UIGameTool, [] { return static_cast<IPool*>(new UIGameTool()); });
     PoolsMgr::RegisterCreator(PoolType::RocketEffect, [] { return static_cast<IPool*>(new RocketEffect()); });
+    PoolsMgr::RegisterCreator(PoolType::UIRocket, [] { return static_cast<IPool*>(new UIRocket()); });
 }
 
 void DiceMgr::InitMgr() {
