@@ -107,6 +107,7 @@ TEST(DiceGuideB, FirstMergedSevenGuidesTwoFreeSevensThenTheToolPointer) {
     d.StepMs(2500);
     ASSERT_TRUE(FingerOnScreen());
     EXPECT_EQ(Dice::GuideManager::_GuideCtrl ? Dice::GuideManager::_GuideCtrl->selectedIndex() : -1, 3);
+    if (const char* shot = std::getenv("PP_GUIDE_TOOLS_SHOT")) d.Screenshot(shot);
 
     Put(g, 101, 6);
     Put(g, 103, 6);

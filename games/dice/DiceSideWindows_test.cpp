@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -134,6 +135,10 @@ protected:
         for (auto& s : probe->Of(MsgID::PlayClipSound)) n += s == name;
         return n;
     }
+    // For a look at the windows: PP_DICE_SIDE_SHOTS=<folder>.
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("PP_DICE_SIDE_SHOTS")) host->Screenshot(std::string(dir) + "/" + name + ".png");
+    }
     Dice::ShuffleShopWnd* Shop() { return shop->_Wnd && shop->_Wnd->_IsShow() ? shop->_Wnd.get() : nullptr; }
 
     fs::path data;
@@ -160,11 +165,12 @@ TEST_F(DiceSideTest, StartWindowPlaysItsChainAndCloses) {
     Step(32);
     auto* w = start->_StartEffect.get();
     ASSERT_TRUE(w && w->_IsShow());
+    Step(600);
+    Shot("start");
     auto wnd = w->_Wnd();
     EXPECT_FALSE(wnd->touchable());
     EXPECT_EQ(wnd->GetChild("_Desc1")->text(), "321");
     EXPECT_FALSE(wnd->GetChild("_Desc3")->text().empty());
-    Step(600);
     EXPECT_EQ(Sounds("骰子-游戏开始"), 0u);
     Step(400);
     EXPECT_EQ(Sounds("骰子-游戏开始"), 1u);
@@ -193,6 +199,7 @@ TEST_F(DiceSideTest, ShuffleShopChargesAtMost600AndPaysOnlyForAVideoWatched) {
         Step(400);
         auto* w = Shop();
         ASSERT_TRUE(w);
+        if (c.price == 800) Shot("shuffle_shop");
         EXPECT_EQ(w->_Buy->title(), std::to_string(c.charged));
         const int32_t before = PlayerPrefsMgr::GetInt("_DiceShuffleCount", 5);
         Tap(w->_Buy);
@@ -247,6 +254,7 @@ TEST_F(DiceSideTest, ReplayWindowStartsOverOnlyOnYes) {
     Step(400);
     auto wnd = replay->_Wnd->_Wnd();
     ASSERT_TRUE(wnd);
+    Shot("replay");
     Tap(wnd->GetChild("_No"));
     Step(3000);
     EXPECT_FALSE(replay->_Wnd->_Exist());
@@ -269,6 +277,7 @@ TEST_F(DiceSideTest, MaskWindowClosesOnATapAndCallsBackEachTime) {
         Msg::Send(MsgID::DiceMaskOpen, 0, 0, [&calls] { ++calls; });
         Step(400);
         ASSERT_TRUE(mask->_Wnd->_IsShow());
+        if (i == 1) Shot("mask");
         Tap(mask->_Wnd->_Wnd());
         Step(400);
         EXPECT_FALSE(mask->_Wnd->_Exist());
