@@ -19,6 +19,7 @@
 #include "gui/Controller.h"
 #include "gui/GComponent.h"
 #include "gui/GObject.h"
+#include "shell/testing/BusProbe.h"
 
 namespace fs = std::filesystem;
 
@@ -252,4 +253,24 @@ TEST(DiceTurn, FullBoardRestoredWithRevivesLeftEndsTheTurnAgain) {
     }
     fs::remove_all(data);
     engine::Log::SetConsoleEnabled(true);
+}
+
+// A drag started while the last drop's turn still plays out is refused, and
+// says so: the piece shakes with the fly-back sound.
+TEST(DiceTurn, DragDuringATurnShakesThePiece) {
+    auto run = app::AppDriver::Fresh(6);
+    auto& d = *run;
+    Dice::DiceGame& g = OpenDice(d);
+    BusProbe probe({MsgID::PlayClipSound});
+    Hold(g, 1);
+    d.StepMs(400);
+    DragPieceTo(d, CellX(0), CellY(0));
+    d.StepMs(100);
+    ASSERT_TRUE(g._Board.ContainsKey(0));
+    DragPieceTo(d, CellX(404), CellY(404));
+    d.StepMs(100);
+    EXPECT_FALSE(g._Board.ContainsKey(404));
+    size_t back = 0;
+    for (auto& s : probe.Of(MsgID::PlayClipSound)) back += s == "骰子-骰子放回原点";
+    EXPECT_EQ(back, 1u);
 }

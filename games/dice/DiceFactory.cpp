@@ -61,7 +61,12 @@ DiceFactory::~DiceFactory() = default;
 void DiceFactory::OnDragStart(gui::EventContext* ctx) {
     ctx->PreventDefault();
     DiceGame* game = GameCenter::_Game;
-    if (!game || !GlobalData::_CanTouch() || DiceDragMgr::inst().dragging()) return;
+    if (!game || DiceDragMgr::inst().dragging()) return;
+    if (!GlobalData::_CanTouch()) {
+        // Held while a turn plays out: the piece says so instead of doing nothing.
+        if (GlobalData::_Start) Refuse();
+        return;
+    }
     const bool guideA = StaticTool::_IsGuideA();
     const DiceInfo& piece = game->_Current(guideA);
     // The first tutorial's third piece must be turned before it goes.
