@@ -69,15 +69,16 @@ TEST(App, DiceGameOpensFromTheMainWindowAndTakesADrop) {
     auto desk = d.Find("DiceMain/_Desk");
     ASSERT_TRUE(desk);
     EXPECT_EQ(d.Text("DiceMain/_Best/title"), "0");
-    // The piece rides above the finger, so release below the target cell.
+    // The piece rides above the finger, so release below the target cell:
+    // the first tutorial's cell, the one it takes on a fresh install.
     auto& h = d.host();
     h.PointerDown(360, 1030);
     h.StepFrame();
-    for (float y = 1000; y >= 700; y -= 50) {
+    for (float y = 1000; y >= 600; y -= 50) {
         h.PointerMove(360, y);
         h.StepFrame();
     }
-    h.PointerUp(360, 700);
+    h.PointerUp(360, 572);
     d.StepMs(1500);
     EXPECT_EQ(d.Text("DiceMain/_Best/title"), "1");
 }

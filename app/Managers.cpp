@@ -21,6 +21,10 @@
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
+#include "games/dice/MaskMgr.h"
+#include "games/dice/ReplayMgr.h"
+#include "games/dice/ShuffleShopMgr.h"
+#include "games/dice/StartMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -88,6 +92,10 @@ void RegisterManagers() {
     r.main[22] = make<AutoMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
+    r.main[30] = make<Dice::ShuffleShopMgr>();
+    r.main[31] = make<Dice::StartMgr>();
+    r.main[32] = make<Dice::ReplayMgr>();
+    r.main[33] = make<Dice::MaskMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();
     r.main[35] = make<Dice::GameToolMgr>();
 

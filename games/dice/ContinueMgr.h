@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/boot/ITime.h"
 #include "framework/game/GameCoreBase.h"
 
 namespace Dice {
@@ -8,7 +9,7 @@ namespace Dice {
 class ContinueWnd;
 
 // Opens the revive offer; its window is made on first use and kept.
-class ContinueMgr : public GameCoreBase {
+class ContinueMgr : public GameCoreBase, public ITime {
 public:
     ContinueMgr();
     ~ContinueMgr() override;
@@ -16,6 +17,7 @@ public:
     std::unique_ptr<ContinueWnd> _Wnd;
 
     void InitMgr() override;
+    bool OnUpdate(int32_t tick) override { return GameCoreBase::OnUpdate(tick); }
 };
 
 }  // namespace Dice

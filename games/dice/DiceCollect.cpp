@@ -8,6 +8,8 @@
 #include "framework/save/PlayerPrefsMgr.h"
 #include "games/dice/DiceEffect.h"
 #include "games/dice/GameCenter.h"
+#include "games/dice/GuideManager.h"
+#include "framework/effects/Finger.h"
 #include "games/dice/StaticTool.h"
 #include "games/dice/UISuperDice.h"
 #include "games/dice/model/DiceGame.h"
@@ -49,7 +51,9 @@ DiceCollect::DiceCollect(const std::shared_ptr<gui::GComponent>& wnd)
         _MaxSuper->onClick().Add([w = std::weak_ptr<gui::GComponent>(wnd)] {
             if (auto p = w.lock())
                 if (auto g = p->GetController("guide")) g->SetSelectedIndex(0);
+            GuideManager::SetTap({}, -1);
             Msg::Send(MsgID::OpenDiceTool);
+            Finger::Stop();
         });
 }
 
@@ -97,11 +101,7 @@ void DiceCollect::Full() {
         DiceCollect& self = **p;
         if (title) title->TweenFade(1, 1.0f);
         if (self._CollectScore < kFull) return;
-        if (PlayerPrefsMgr::GetInt(kGuideTools, 0) == 0 && !StaticTool::_IsGuideB) {
-            if (self._Wnd)
-                if (auto g = self._Wnd->GetController("guide")) g->SetSelectedIndex(2);
-            Msg::PlaySound("骰子-小金猪末使用提示");
-        }
+        if (PlayerPrefsMgr::GetInt(kGuideTools, 0) == 0 && !StaticTool::_IsGuideB && self._ToolsGuide) self._ToolsGuide();
         // A tool may have been taken during the flight.
         if (self._MaxSuper && self._CollectScore >= kFull) self._MaxSuper->SetVisible(true);
     };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace gui {
@@ -32,6 +33,8 @@ public:
     float _CollectScore = 0;
     int32_t _OldScore = 0;
     int32_t _Tick = 0;
+    // The first tool's pointer, once the wildcard has reached the tool button.
+    std::function<void()> _ToolsGuide;
 
     // After a score change: the shown count follows the model's.
     void Refresh();

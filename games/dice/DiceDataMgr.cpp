@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/pools/PoolsMgr.h"
+#include "games/dice/StaticTool.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/model/DiceBoard.h"
 #include "gui/Controller.h"
@@ -103,10 +104,23 @@ void DiceDataMgr::Reset() {
     _ASelect = _BSelect = -2;
 }
 
+void DiceDataMgr::SetCanDrop(int32_t a, int32_t b) {
+    _Empty.clear();
+    _Empty[a] = true;
+    if (b >= 0) _Empty[b] = true;
+    for (auto& [k, c] : _GuideDatas) c->SetSelectedIndex(!ContainsKey(k) && k != a && k != b ? 1 : 0);
+}
+
 bool DiceDataMgr::CanDrop(int32_t a, int32_t b) {
-    if (_Empty.empty()) return true;
-    if (!_Empty.count(a)) return false;
+    if (!StaticTool::_IsGuideA() && !StaticTool::_IsGuideB) return true;
+    if (!DiceBoard::IsCell(a) || !_Empty.count(a)) return false;
     return b < 0 || _Empty.count(b) > 0;
+}
+
+void DiceDataMgr::SetMask(int32_t a, int32_t b) {
+    const bool clear = a == -1 && b == -1;
+    if (clear) _Empty.clear();
+    for (auto& [k, c] : _GuideDatas) c->SetSelectedIndex(clear || k == a || k == b ? 0 : 1);
 }
 
 }  // namespace Dice

@@ -48,7 +48,14 @@ public:
     static Vector2 GetPos(int32_t a, int32_t b);
     static void SetSelect(int32_t a, int32_t b);
     static void Reset();
+    // The tutorial's cell filter: only a and b (b < 0 for one cell) take the
+    // piece; the other free cells are dimmed.
+    static void SetCanDrop(int32_t a, int32_t b);
+    // Outside the tutorials every drop passes; in them the target cells (b < 0
+    // for a single) must be allowed, and a drop with no target cell is refused.
     static bool CanDrop(int32_t a, int32_t b);
+    // Dims every cell but a and b; both -1 clears the dimming and the filter.
+    static void SetMask(int32_t a, int32_t b);
 };
 
 }  // namespace Dice

@@ -7,6 +7,7 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceFactory.h"
+#include "games/dice/DiceGuide.h"
 #include "games/dice/DiceMain.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
@@ -84,12 +85,17 @@ int32_t DiceDragDrop::CheckPosition(int32_t& keyB) const {
     DiceGame* game = GameCenter::_Game;
     if (!game) return kNoPlace;
     auto& drag = DiceDragMgr::inst();
-    auto find = [](Vector2 p) -> int32_t {
+    // Each cell catches half the cell pitch around it, so no point between
+    // two cells is dead; a point half-way goes to the first cell of the scan.
+    const Vector2 c0 = DiceDataMgr::GetPos(0, -1), c1 = DiceDataMgr::GetPos(101, -1);
+    const float hx = std::fabs(c1.x - c0.x) > 1 ? std::fabs(c1.x - c0.x) / 2 : 64.0f;
+    const float hy = std::fabs(c1.y - c0.y) > 1 ? std::fabs(c1.y - c0.y) / 2 : 64.0f;
+    auto find = [hx, hy](Vector2 p) -> int32_t {
         for (int32_t x = 0; x < DiceBoard::kSide; ++x)
             for (int32_t y = 0; y < DiceBoard::kSide; ++y) {
                 const int32_t key = DiceBoard::Key(x, y);
                 Vector2 c = DiceDataMgr::GetPos(key, -1);
-                if (std::fabs(c.x - p.x) < 60 && std::fabs(c.y - p.y) < 60) return key;
+                if (std::fabs(c.x - p.x) <= hx && std::fabs(c.y - p.y) <= hy) return key;
             }
         return -1;
     };
@@ -108,6 +114,7 @@ void DiceDragDrop::FlyBack(bool refreshAfter) {
     auto* copy = UIDiceInfo::Get(piece);
     auto done = [this, refreshAfter] {
         if (main_._Factory) main_._Factory->_CurMgr->SetData(true);
+        if (main_._Guide) main_._Guide->Refused();
         if (refreshAfter) Msg::Send(MsgID::DiceRefresh);
     };
     if (copy)
@@ -124,7 +131,8 @@ void DiceDragDrop::OnDrop(gui::EventContext*) {
     int32_t b = -1;
     const int32_t a = CheckPosition(b);
     const DiceInfo piece = game->_Current(StaticTool::_IsGuideA());
-    if (a != kNoPlace && !DiceDataMgr::CanDrop(a, piece.single ? -1 : b)) {
+    if (!DiceDataMgr::CanDrop(a, piece.single ? -1 : b)) {
+        Msg::PlaySound("骰子-骰子放回原点");
         FlyBack(false);
         return;
     }
@@ -138,6 +146,7 @@ void DiceDragDrop::OnDrop(gui::EventContext*) {
         FlyBack(true);
         return;
     }
+    if (main_._Guide) main_._Guide->GuideMaskCheck();
     // Accepted: input is held until this turn's end-of-turn check has run.
     GlobalData::_IsMerge = true;
     auto& drag = DiceDragMgr::inst();

@@ -5,7 +5,9 @@
 #include "framework/bus/Msg.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDragMgr.h"
+#include "games/dice/DiceGuide.h"
 #include "games/dice/DiceMain.h"
+#include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
 #include "games/dice/StaticTool.h"
@@ -15,6 +17,8 @@
 #include "gui/EventContext.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "gui/GTween.h"
+#include "gui/GTweener.h"
 #include "gui/Transition.h"
 #include "gui/UIConfig.h"
 
@@ -57,11 +61,20 @@ DiceFactory::~DiceFactory() = default;
 void DiceFactory::OnDragStart(gui::EventContext* ctx) {
     ctx->PreventDefault();
     DiceGame* game = GameCenter::_Game;
-    if (!game || !GlobalData::_CanTouch() || DiceDragMgr::inst().dragging()) return;
+    if (!game || DiceDragMgr::inst().dragging()) return;
+    if (!GlobalData::_CanTouch()) {
+        // Held while a turn plays out: the piece says so instead of doing nothing.
+        if (GlobalData::_Start) Refuse();
+        return;
+    }
     const bool guideA = StaticTool::_IsGuideA();
     const DiceInfo& piece = game->_Current(guideA);
     // The first tutorial's third piece must be turned before it goes.
-    if (guideA && game->_Factory._Index == 3 && !piece.single && piece.type == 0) return;
+    if (guideA && game->_Factory._Index == 3 && !piece.single && piece.type == 0) {
+        Refuse();
+        return;
+    }
+    if (main_._Guide) main_._Guide->DragStarted();
     _CurMgr->Hide();
     // The piece rides above the finger so the player sees where it lands.
     Vector2 at{ctx->position.x, ctx->position.y - 150};
@@ -74,7 +87,10 @@ void DiceFactory::OnClickRotate() {
     const bool guideA = StaticTool::_IsGuideA();
     DiceInfo& piece = game->_Current(guideA);
     if (piece.single) return;
-    if (guideA && !(game->_Factory._Index == 3 && piece.type == 0)) return;
+    if (guideA && !(game->_Factory._Index == 3 && piece.type == 0)) {
+        Refuse();
+        return;
+    }
     GlobalData::HoldOn(0.2f);
     Msg::PlaySound("骰子-旋转");
     if (_UIDouble && _GridB && _GridC) {
@@ -84,6 +100,20 @@ void DiceFactory::OnClickRotate() {
     if (auto& t = _Trans[static_cast<size_t>(piece.type % 4)]) t->Play();
     piece.SetStatus();
     _CurMgr->SetData(true);
+    if (main_._Guide) main_._Guide->Refresh();
+}
+
+void DiceFactory::Refuse() {
+    // The piece shakes in place with the fly-back sound, and the hand shows the way.
+    Msg::PlaySound("骰子-骰子放回原点");
+    if (_FactoryCom) {
+        auto piece = _FactoryCom;
+        if (!gui::GTween::IsTweening(piece)) {
+            const gui::Vec2 at{piece->x(), piece->y()};
+            gui::GTween::Shake(at, 12, 0.35f)->SetTarget(piece, gui::TweenPropType::XY);
+        }
+    }
+    if (main_._Guide) main_._Guide->Refused();
 }
 
 void DiceFactory::ThrowAway(const char* sound, int32_t tool) {
@@ -106,13 +136,21 @@ void DiceFactory::ThrowAway(const char* sound, int32_t tool) {
         if (tool > 0)
             g->SetTool(tool);
         else
-            g->SetNull();
+            g->Discard();
+        DiceStore::SaveInts(*g);
         main_.Reftesh();
     });
 }
 
 void DiceFactory::FreeShuffle() { ThrowAway("刷新", 0); }
 
-void DiceFactory::SetTool(int32_t tool) { ThrowAway("骰子-刷新", tool); }
+void DiceFactory::SetTool(int32_t tool) {
+    // Kept from the moment it is chosen, so leaving during the hand-over loses nothing.
+    if (DiceGame* g = GameCenter::_Game; g && tool >= 1 && tool <= 3) {
+        g->_Data._PendingTool = tool;
+        DiceStore::SaveInts(*g);
+    }
+    ThrowAway("骰子-刷新", tool);
+}
 
 }  // namespace Dice

@@ -44,6 +44,8 @@ public:
 
 private:
     void ThrowAway(const char* sound, int32_t tool);
+    // A drag or turn the tutorial does not allow yet.
+    void Refuse();
     DiceMain& main_;
 };
 

@@ -5,11 +5,14 @@
 #include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceCollect.h"
+#include "games/dice/DiceDaily.h"
 #include "games/dice/DiceCur.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceDragDrop.h"
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceFactory.h"
+#include "games/dice/DiceGuide.h"
+#include "games/dice/GuideManager.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/DiceUI.h"
@@ -34,11 +37,16 @@ bool DiceMain::OnOpen() {
     // A new component: the old views and pending steps belong to the old one.
     GameCenter::Abort();
     ++DiceDataMgr::_Generation;
+    GuideManager::Clear();
     _DragDrop = std::make_unique<DiceDragDrop>(*this, wnd);
     _Factory = std::make_unique<DiceFactory>(*this, wnd);
     _DiceUI = std::make_unique<DiceUI>(wnd);
     if (auto p = wnd->GetChild("_Pause")) p->onClick().Add([] { Msg::Send(MsgID::Pause); });
     _DiceCollect = std::make_unique<DiceCollect>(wnd);
+    _Guide = std::make_unique<DiceGuide>(*this, wnd);
+    _DiceCollect->_ToolsGuide = [this] {
+        if (_Guide) _Guide->ToolsGuide();
+    };
     return UIBase::OnOpen();
 }
 
@@ -55,7 +63,11 @@ bool DiceMain::OnShow() {
 void DiceMain::LoadHistory() {
     DiceGame* game = GameCenter::_Game;
     if (!game) return;
+    // A first tutorial that starts over (it is never saved) starts from a
+    // score of 0, so its retries never pile up score.
+    if (StaticTool::_IsGuideA() && game->_Factory._Index == 0 && !game->HasCurrent()) GameCenter::ResetGame();
     const std::string text = DiceStore::LoadBoard();
+    const int32_t before = game->_Board.Count();
     auto result = game->LoadHistory(text, StaticTool::_IsGuideA(), GameCenter::Now());
     if (result == DiceHistory::LoadResult::NewGame) {
         if (!text.empty()) engine::Log::Warning("Dice: the saved board was not restored; a new game starts");
@@ -63,6 +75,14 @@ void DiceMain::LoadHistory() {
         GameCenter::ScoreChanged(false);
     }
     GameCenter::SyncViews();
+    // A full board saved while revives were left (the app quit during the
+    // no-move notice or the revive offer): the turn ends again, so the offer
+    // or the game over follows as if the board had just filled.
+    if (result == DiceHistory::LoadResult::Restored && game->_Board.Count() != before &&
+        game->_Board.Count() == DiceBoard::kCells) {
+        GlobalData::_IsMerge = true;
+        GameCenter::Later(0.5f, [] { GameCenter::OtCheck(); });
+    }
 }
 
 void DiceMain::Start() {
@@ -73,20 +93,27 @@ void DiceMain::Start() {
     if (auto* answer = dynamic_cast<IPool*>(mgr_.Play(nullptr))) PoolsMgr::Reset(answer);
     if (!StaticTool::_IsGuideA()) Msg::Send(MsgID::DiceStartEffectWnd);
     if (_Factory) _Factory->_CurMgr->SetData(true);
-    GuideACheck();
+    if (_Guide) _Guide->Guide();
     if (_DiceUI) _DiceUI->Reset();
     if (_DiceCollect) _DiceCollect->Reset();
 }
 
-void DiceMain::Reftesh() {
-    if (_Factory) _Factory->_CurMgr->Tween();
-    GuideACheck();
+void DiceMain::Daily() {
+    DiceGame* game = GameCenter::_Game;
+    if (!game) return;
+    GameCenter::GameOver();
+    game->SetNull();
+    if (DiceDaily::SetDaily(*game, GameCenter::Now()) == 0)
+        engine::Log::Warning("DiceMain: no daily layout today; the daily game starts on an empty board");
+    GameCenter::SyncViews();
+    GlobalData::GameStatus = GAME_STATUS::DAILY;
+    Reftesh();
+    if (_DiceUI) _DiceUI->Reset();
 }
 
-void DiceMain::GuideACheck() {
-    // The first tutorial hands out three pieces; the fourth ends it.
-    DiceGame* game = GameCenter::_Game;
-    if (game && StaticTool::_IsGuideA() && game->_Factory._Index > 3) StaticTool::_IsGuideA(false);
+void DiceMain::Reftesh() {
+    if (_Factory) _Factory->_CurMgr->Tween();
+    if (_Guide) _Guide->Refresh();
 }
 
 void DiceMain::SetTheme(bool IsOpen) {

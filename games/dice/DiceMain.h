@@ -9,6 +9,7 @@ namespace Dice {
 class DiceCollect;
 class DiceDragDrop;
 class DiceFactory;
+class DiceGuide;
 class DiceMgr;
 class DiceUI;
 
@@ -28,8 +29,11 @@ public:
     std::unique_ptr<DiceDragDrop> _DragDrop;
     std::unique_ptr<DiceUI> _DiceUI;
     std::unique_ptr<DiceCollect> _DiceCollect;
+    std::unique_ptr<DiceGuide> _Guide;
 
     void Start();
+    // A new game on the day's layout of marked dice.
+    void Daily();
     // The next piece enters.
     void Reftesh();
     void SetTheme(bool IsOpen) override;
@@ -42,7 +46,6 @@ protected:
 
 private:
     void LoadHistory();
-    void GuideACheck();
     DiceMgr& mgr_;
 };
 

@@ -17,12 +17,15 @@
 #include "games/dice/FlareColor.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/GuideManager.h"
+#include "games/dice/StaticTool.h"
 #include "games/dice/RocketEffect.h"
 #include "games/dice/UIDice.h"
 #include "games/dice/UIDiceInfo.h"
 #include "games/dice/SimpleUIDice.h"
 #include "games/dice/UIExpFly.h"
 #include "games/dice/UIGameTool.h"
+#include "games/dice/UIRocket.h"
 #include "games/dice/UIShuffle.h"
 #include "games/dice/UIStarFly.h"
 #include "games/dice/UISuperDice.h"
@@ -39,6 +42,8 @@ DiceMgr::~DiceMgr() {
         GameCenter::_Game = nullptr;
     }
     GlobalData::ResetLocks();
+    StaticTool::_IsGuideB = false;
+    GuideManager::Clear();
 }
 
 void DiceMgr::RegisterPools() {
@@ -54,6 +59,7 @@ void DiceMgr::RegisterPools() {
     PoolsMgr::RegisterCreator(PoolType::UIExpFly, [] { return static_cast<IPool*>(new UIExpFly()); });
     PoolsMgr::RegisterCreator(PoolType::UIGameTool, [] { return static_cast<IPool*>(new UIGameTool()); });
     PoolsMgr::RegisterCreator(PoolType::RocketEffect, [] { return static_cast<IPool*>(new RocketEffect()); });
+    PoolsMgr::RegisterCreator(PoolType::UIRocket, [] { return static_cast<IPool*>(new UIRocket()); });
 }
 
 void DiceMgr::InitMgr() {
@@ -73,8 +79,10 @@ void DiceMgr::InitSubMgr() {
         if (auto* w = window()) w->Start();
         return Restart(m);
     });
-    // The daily puzzles come with their own windows; until then the message reaches no board.
-    Bind(MsgID::DiceDaily, [](IMsg*) -> IMsgRst* { return nullptr; });
+    Bind(MsgID::DiceDaily, [window](IMsg*) -> IMsgRst* {
+        if (auto* w = window()) w->Daily();
+        return nullptr;
+    });
     Bind(MsgID::DiceRefresh, [window](IMsg*) -> IMsgRst* {
         if (auto* w = window()) w->Reftesh();
         return nullptr;

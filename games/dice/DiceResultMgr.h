@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/boot/ITime.h"
 #include "framework/game/GameCoreBase.h"
 
 namespace Dice {
@@ -11,7 +12,7 @@ class DiceResultWnd;
 
 // Opens the no-move notice, the result window and the best-score window;
 // each is made on first use and kept.
-class DiceResultMgr : public GameCoreBase {
+class DiceResultMgr : public GameCoreBase, public ITime {
 public:
     DiceResultMgr();
     ~DiceResultMgr() override;
@@ -21,6 +22,7 @@ public:
     std::unique_ptr<DiceHighScore> _HighScoreWnd;
 
     void InitMgr() override;
+    bool OnUpdate(int32_t tick) override { return GameCoreBase::OnUpdate(tick); }
 };
 
 }  // namespace Dice

@@ -11,6 +11,7 @@
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceStore.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/GuideManager.h"
 #include "games/dice/DiceTools.h"
 #include "games/dice/StaticTool.h"
 #include "games/dice/UIDice.h"
@@ -110,6 +111,11 @@ bool GameCenter::Drop(int32_t keyA, int32_t keyB) {
         Insert(keyA, piece.ValueInA(), static_cast<SUPER_DICE>(piece.MarkInA()), false);
         Insert(keyB, piece.ValueInB(), static_cast<SUPER_DICE>(piece.MarkInB()), true);
     }
+    if (piece._IsSuper) {
+        // The tool has landed: nothing is left in hand to keep.
+        _Game->_Data._PendingTool = 0;
+        DiceStore::SaveInts(*_Game);
+    }
     _Game->SetNull();
     return true;
 }
@@ -155,13 +161,19 @@ void GameCenter::PlayEffect(const MergeStep& step) {
         const BoardDie* d = _Game->_Board.TryGetValue(step._Target._Key);
         target->SetValue(step._Target._Key, step._NewValue, SUPER_DICE::NONE, d ? d->_DropTime : Now());
     }
+    GuideManager::MaxGuide(step._Explode ? 7 : step._NewValue);
     Msg::PlaySound(MergeChain::SoundName(step._Index));
 }
 
 void GameCenter::OtCheck() {
     if (!_Game) return;
     switch (_Game->OtCheck(GlobalData::GameStatus)) {
-        case DiceGame::TurnEnd::DailyResult: Msg::Send(MsgID::OpenDailyResultWnd); break;
+        case DiceGame::TurnEnd::DailyResult:
+            Msg::Send(MsgID::OpenDailyResultWnd);
+            // Solved once; from here on the turns end as in any game, so a
+            // board that fills up still gets its revive offer.
+            GlobalData::GameStatus = GAME_STATUS::NONE;
+            break;
         case DiceGame::TurnEnd::GoOn: Msg::Send(MsgID::OpenMergeWnd, _Game->_Summary._MaxID, 0, [] {}); break;
         case DiceGame::TurnEnd::NoMove: Msg::Send(MsgID::OpenDiceNullStep, std::string("无法继续操作"), 2, [] { ReviveOffer(); }); break;
     }

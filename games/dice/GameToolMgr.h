@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/boot/ITime.h"
 #include "framework/game/GameCoreBase.h"
 
 namespace Dice {
@@ -8,7 +9,7 @@ namespace Dice {
 class GameToolWnd;
 
 // Opens the tool window; the window is made on first use and kept.
-class GameToolMgr : public GameCoreBase {
+class GameToolMgr : public GameCoreBase, public ITime {
 public:
     GameToolMgr();
     ~GameToolMgr() override;
@@ -16,6 +17,7 @@ public:
     std::unique_ptr<GameToolWnd> _Wnd;
 
     void InitMgr() override;
+    bool OnUpdate(int32_t tick) override { return GameCoreBase::OnUpdate(tick); }
 };
 
 }  // namespace Dice

@@ -4,13 +4,19 @@
 #include "engine/Random.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
+#include "framework/clock/TimeMgr.h"
 #include "framework/effects/Boom.h"
+#include "framework/effects/Victory_Left.h"
+#include "framework/effects/Victory_Right.h"
 #include "framework/pools/PoolsMgr.h"
 #include "games/dice/DiceBoomEffectLight.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceEffect.h"
 #include "games/dice/DiceIcon.h"
 #include "games/dice/FlareColor.h"
+#include "games/dice/GameCenter.h"
+#include "games/dice/UIRocket.h"
+#include "games/dice/model/DiceGame.h"
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
@@ -20,11 +26,6 @@
 #include "gui/Transition.h"
 #include "gui/UIPackage.h"
 
-#if __has_include("framework/effects/Victory_Left.h") && __has_include("framework/effects/Victory_Right.h")
-#include "framework/effects/Victory_Left.h"
-#include "framework/effects/Victory_Right.h"
-#define DICE_HAS_VICTORY 1
-#endif
 
 UIDice::UIDice() { Build(); }
 
@@ -50,6 +51,7 @@ void UIDice::Build() {
 }
 
 UIDice::~UIDice() {
+    if (_Timer) _Timer->Destroy();
     if (_Com) _Com->Dispose();
 }
 
@@ -135,11 +137,9 @@ void UIDice::MaxEffect() {
     gui::GTween::DelayedCall(3.0f)->OnComplete([this, lease] {
         if (PoolLease() != lease || reseted_) return;
         Msg::PlaySound("骰子-宝石合成烟花");
-#ifdef DICE_HAS_VICTORY
         float w = gui::GRoot::inst() ? gui::GRoot::inst()->width() : 720.0f;
         Victory_Left::Get(Vector2{0, -500}, 1, 1);
         Victory_Right::Get(Vector2{w, -500}, 1, 1);
-#endif
         BackToPool();
     });
 }
@@ -164,21 +164,66 @@ void UIDice::MaxBoom(const std::function<void()>& done) {
 void UIDice::Delete() {
     _RemoveKey = true;
     SetMask(false);
-    if (!_Com) {
-        BackToPool();
-        return;
-    }
     // Drawn over every other die while it falls.
     if (Dice::DiceDataMgr::_Root) Dice::DiceDataMgr::_Root->AddChild(_Com);
+    _CurSp = _SpeedY;
+    _RL = engine::Random::Range(1, 100) % 2 == 1 ? -1 : 1;
+    _CanReset = false;
+    const int32_t spin = engine::Random::Range(15, 50);
+    _Tick = engine::Random::Range(600, 840);
     const uint32_t lease = lease_;
     auto com = _Com;
     gui::GTween::Kill(com);
-    const float side = engine::Random::Range(-1.0f, 1.0f);
-    com->TweenRotate(side * 90.0f, 0.6f);
-    com->TweenFade(0, 0.6f)->SetEase(gui::EaseType::QuadIn);
-    com->TweenMove({com->x() + side * 120.0f, com->y() + 700.0f}, 0.6f)->SetEase(gui::EaseType::QuadIn)->OnComplete([this, lease] {
-        if (PoolLease() == lease && !reseted_) BackToPool();
+    // Three pulses, ending at scale 1, then the spin.
+    com->TweenScale({1.25f, 1.25f}, 0.15f)->SetEase(gui::EaseType::Linear)->SetRepeat(5, true)->OnComplete([this, lease, spin] {
+        if (PoolLease() != lease || reseted_) return;
+        _Com->TweenRotate(static_cast<float>(_RL * spin * 5), 2.0f)->SetDelay(0.1f)->OnComplete([this, lease] {
+            if (PoolLease() == lease && !reseted_) _CanReset = true;
+        });
     });
+    if (_Timer) _Timer->Destroy();
+    _Timer = Morrowfen::TimeMgr::AddInterEvent(
+        [this, lease](int32_t, double) {
+            if (PoolLease() == lease && !reseted_) FallStep();
+        },
+        16, -1);
+}
+
+void UIDice::FallStep() {
+    _Tick -= 16;
+    if (_Tick > 0) return;
+    // Sideways at a steady speed; up first, then down under gravity.
+    float x = _Com->x() + _Time * static_cast<float>(_SpeedX * _RL);
+    _CurSp += _G;
+    float y = _Com->y() + _Time * static_cast<float>(_CurSp);
+    _Com->SetXY(x, y);
+    auto* root = gui::GRoot::inst();
+    const float w = root ? root->width() : 720.0f, h = root ? root->height() : 1280.0f;
+    const auto at = _Com->LocalToGlobal({0, 0});
+    if ((at.x > w || at.y > h) && _CanReset) BackToPool();
+}
+
+void UIDice::Boom(Vector2 start) {
+    _RemoveKey = true;
+    SetMask(false);
+    // Off the board at once; the burst waits for the rocket.
+    if (Dice::DiceDataMgr::TryGetValue(_Key) == this) Dice::DiceDataMgr::RemoveKey(_Key);
+    if (Dice::DiceGame* game = Dice::GameCenter::_Game; game && game->_Board.ContainsKey(_Key)) {
+        Msg::Send(MsgID::DiceRefreshSuper, static_cast<int32_t>(_SUPER_TYPE), _Key, _Pos());
+        game->_Board.RemoveKey(_Key);
+        Dice::GameCenter::SaveBoard();
+    }
+    const uint32_t lease = lease_;
+    auto hit = [this, lease] {
+        if (PoolLease() != lease || reseted_) return;
+        const Vector2 p = _Pos();
+        if (_ID >= 1 && _ID <= 7) FlareColor::Get(p.x, -p.y, _ID);
+        BackToPool();
+    };
+    if (auto* rocket = UIRocket::Get())
+        rocket->Tween(start, _Pos(), hit);
+    else
+        hit();
 }
 
 void UIDice::Recycle(float delay, bool sound) {
@@ -205,7 +250,7 @@ void UIDice::BoomHorizontal() {
 void UIDice::BoomXY() {
     _RemoveKey = true;
     SetMask(false);
-    if (auto* boom = dynamic_cast<Boom*>(PoolsMgr::Get(PoolType::Boom)))
+    if (auto* boom = dynamic_cast<::Boom*>(PoolsMgr::Get(PoolType::Boom)))
         boom->SetValue(_Pos());
     else
         engine::Log::Warning("UIDice: no bomb burst pool; the cross bomb leaves without one");
@@ -215,6 +260,9 @@ void UIDice::BoomXY() {
 void UIDice::BackToPool() { PoolsMgr::Reset(this, lease_); }
 
 void UIDice::Reset() {
+    if (_Timer) _Timer->Destroy();
+    _Timer.reset();
+    _CanReset = false;
     if (_Com) {
         gui::GTween::Kill(_Com);
         if (_MergeTran) _MergeTran->Stop(true, false);

@@ -7,6 +7,7 @@
 #include "framework/pools/IPool.h"
 #include "games/dice/model/SUPER_DICE.h"
 
+namespace Morrowfen { class TimeEvent; }
 namespace gui {
 class Controller;
 class GButton;
@@ -39,6 +40,19 @@ public:
     std::shared_ptr<gui::Transition> _MergeTran;
     std::shared_ptr<gui::Transition> _ShakeTran;
     bool _RemoveKey = true;
+    // The fall-off of a revive: a 16 ms clock timer, the sideways and upward
+    // start speeds, the current vertical speed, gravity, the step in seconds,
+    // the side (1 right, -1 left), the wait before the fall, and whether the
+    // spin has ended (only then may it go back to its pool).
+    std::shared_ptr<Morrowfen::TimeEvent> _Timer;
+    int32_t _SpeedX = 30;
+    int32_t _SpeedY = -200;
+    int32_t _CurSp = 0;
+    int32_t _G = 20;
+    float _Time = 0.16f;
+    int32_t _RL = 1;
+    int32_t _Tick = 0;
+    bool _CanReset = false;
 
     // Screen position (design pixels) of the die's centre, and of its top.
     Vector2 _Pos() const;
@@ -58,8 +72,13 @@ public:
     void MaxEffect();
     // A die caught in an explosion: shakes, bursts in its colour, back to its pool; `done` runs then.
     void MaxBoom(const std::function<void()>& done);
-    // Falls off the board from the top of the dice root, then back to its pool.
+    // Falls off the board from the top of the dice root: three pulses and a
+    // spin, a short wait, then up and away under gravity; back to its pool once
+    // it is off the screen and the spin has ended.
     void Delete();
+    // A rocket flies from `start` (screen point) to the die, which leaves the
+    // board at once and bursts in its colour when the rocket arrives.
+    void Boom(Vector2 start);
     // After `delay` s: hidden, a flying copy of its value goes to the collect
     // bar (with the collect sound on its second leg when `sound`), back to its pool.
     void Recycle(float delay, bool sound);
@@ -79,6 +98,7 @@ private:
     void Build();
     uint32_t gen_ = 0;
     void BackToPool();
+    void FallStep();
     bool reseted_ = false;
     uint32_t lease_ = 0;
 };

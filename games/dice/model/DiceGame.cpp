@@ -29,6 +29,7 @@ std::vector<DiceGame::InsertResult> DiceGame::Drop(int32_t keyA, int32_t keyB, b
         out.push_back(Insert(keyA, piece.ValueInA(), static_cast<SUPER_DICE>(piece.MarkInA()), false, now));
         out.push_back(Insert(keyB, valueB, static_cast<SUPER_DICE>(markB), true, now));
     }
+    if (piece._IsSuper) _Data._PendingTool = 0;
     SetNull();
     return out;
 }
@@ -43,6 +44,13 @@ MergeStep DiceGame::Loop(bool continuing, float now) {
 }
 
 DiceInfo& DiceGame::_Current(bool guideAPending) {
+    if (!_cur && _Data._PendingTool > 0) {
+        RefreshGrid();
+        if (auto tool = _Factory.SetTool(_Data._PendingTool, _Summary, _Data))
+            _cur = *tool;
+        else
+            _Data._PendingTool = 0;
+    }
     if (!_cur) {
         RefreshGrid();
         _cur = _Factory.Next(_Summary, _Data, guideAPending);
@@ -54,6 +62,7 @@ bool DiceGame::SetTool(int32_t tool) {
     auto piece = _Factory.SetTool(tool, _Summary, _Data);
     if (!piece) return false;
     _cur = *piece;
+    _Data._PendingTool = tool;
     return true;
 }
 
@@ -82,10 +91,11 @@ std::optional<std::string> DiceGame::Save(bool guideAPending) {
 
 DiceHistory::LoadResult DiceGame::LoadHistory(const std::string& text, bool guideAPending, float now) {
     if (guideAPending) return DiceHistory::LoadResult::Skipped;
+    const int32_t before = _Board.Count();
     auto result = _History.LoadHistory(text, _Data._Life, _Board, now);
     if (result == DiceHistory::LoadResult::NewGame)
         ResetData();
-    else
+    else if (_Board.Count() != before)
         SetNull();
     return result;
 }

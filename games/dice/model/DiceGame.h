@@ -63,7 +63,13 @@ public:
     // it (SetStatus) turns the piece the player holds.
     DiceInfo& _Current(bool guideAPending);
     bool HasCurrent() const { return _cur.has_value(); }
+    // Clears the current piece; a tool piece in hand comes back at the next read.
     void SetNull() { _cur.reset(); }
+    // Throws the current piece away, a tool piece too.
+    void Discard() {
+        _Data._PendingTool = 0;
+        _cur.reset();
+    }
     // Replaces the current piece by a tool piece; false for an unknown tool.
     bool SetTool(int32_t tool);
 
@@ -77,8 +83,10 @@ public:
     // The text to store under "_DICE_HISTORY"; nothing during the first
     // tutorial, so quitting it starts the tutorial again on an empty board.
     std::optional<std::string> Save(bool guideAPending);
-    // Restores the saved board and clears the current piece. On NewGame the
-    // game data is already reset and the caller stores "" and the reset values.
+    // Restores the saved board; the current piece is cleared only when the
+    // board changed, so leaving and coming back keeps the piece in hand. On
+    // NewGame the game data is already reset and the caller stores "" and the
+    // reset values.
     DiceHistory::LoadResult LoadHistory(const std::string& text, bool guideAPending, float now);
 
 private:

@@ -15,6 +15,7 @@ void DiceGameData::ResetData() {
     _ShuffleCount = 5;
     _ShuffleBuy = 0;
     _HasStar = _HasChest = _HasLucy = _HasSpRev = 0;
+    _PendingTool = 0;
     _CollectScore = 0;
     _FreeRocket = 100;
 }
@@ -22,7 +23,8 @@ void DiceGameData::ResetData() {
 std::vector<DiceGameData::StoredInt> DiceGameData::ToStored() const {
     return {{kDiceScore, _Score_},         {kMaxScore, _HigthScore}, {kFreeRevive, _Life},
             {kDiceShuffleCount, _ShuffleCount}, {kShuffleBuy, _ShuffleBuy}, {kHasStar, _HasStar},
-            {kHasChest, _HasChest},        {kHasLucy, _HasLucy},     {kHasSpRev, _HasSpRev}};
+            {kHasChest, _HasChest},        {kHasLucy, _HasLucy},     {kHasSpRev, _HasSpRev},
+            {kPendingTool, _PendingTool}};
 }
 
 void DiceGameData::FromStored(const std::function<int32_t(const char* key, int32_t def)>& read) {
@@ -35,6 +37,8 @@ void DiceGameData::FromStored(const std::function<int32_t(const char* key, int32
     _HasChest = read(kHasChest, 0);
     _HasLucy = read(kHasLucy, 0);
     _HasSpRev = read(kHasSpRev, 0);
+    _PendingTool = read(kPendingTool, 0);
+    if (_PendingTool < 0 || _PendingTool > 3) _PendingTool = 0;
 }
 
 }  // namespace Dice

@@ -21,6 +21,9 @@ public:
     static constexpr const char* kHasLucy = "_HasLucy";
     static constexpr const char* kHasSpRev = "_HasSpRev";
     static constexpr const char* kDiceHistory = "_DICE_HISTORY";
+    // The tool piece in hand (1 to 3), 0 for none: a tool taken, perhaps for
+    // a video, survives leaving the game and a restart.
+    static constexpr const char* kPendingTool = "_DicePendingTool";
     // Written 0 by a reset and read by nothing.
     static constexpr std::array<const char*, 4> kResetOnly{"_Stars", "_Luckys", "_Chests", "_SpRevive"};
 
@@ -40,6 +43,7 @@ public:
     int32_t _HasChest = 0;
     int32_t _HasLucy = 0;
     int32_t _HasSpRev = 0;
+    int32_t _PendingTool = 0;
 
     // Not persisted.
     int32_t _CollectScore = 0;

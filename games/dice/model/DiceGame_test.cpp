@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Random.h"
 #include "games/dice/model/DiceGame.h"
 
@@ -91,4 +93,39 @@ TEST(DiceGame, EndOfTurn) {
     g._Board.RemoveKey(0);
     EXPECT_EQ(g.OtCheck(GAME_STATUS::NONE), DiceGame::TurnEnd::GoOn);
     EXPECT_EQ(g._Summary._MaxID, 5);
+}
+
+// A tool piece stays in hand until it lands: a clear of the current piece (a
+// restore, a window rebuilt) brings it back, its stored value brings it back
+// after a restart, and only a landing, a throw-away or a new game drops it.
+TEST(DiceGame, ToolPieceStaysInHandUntilItLands) {
+    DiceGame g;
+    ASSERT_TRUE(g.SetTool(2));
+    EXPECT_EQ(g._Data._PendingTool, 2);
+    g.SetNull();
+    EXPECT_TRUE(g._Current(false)._IsSuper);
+    EXPECT_EQ(g._Current(false).a, 102);
+
+    DiceGame restarted;
+    restarted._Data.FromStored([&](const char* key, int32_t def) {
+        for (const auto& s : g._Data.ToStored())
+            if (std::string(s.key) == key) return s.value;
+        return def;
+    });
+    EXPECT_EQ(restarted._Current(false).a, 102);
+    EXPECT_TRUE(restarted._Current(false)._IsSuper);
+
+    ASSERT_FALSE(g.Drop(0, -1, false, 0).empty());
+    EXPECT_EQ(g._Data._PendingTool, 0);
+    EXPECT_FALSE(g._Current(false)._IsSuper);
+
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(g.SetTool(1));
+        if (step == 0)
+            g.Discard();
+        else
+            g.ResetData();
+        g.SetNull();
+        EXPECT_FALSE(g._Current(false)._IsSuper) << step;
+    }
 }

@@ -134,7 +134,11 @@ TEST(DiceGame, RestoreKeepsTheScoreAndABrokenSaveResetsTheGame) {
     g._Current(false);
     EXPECT_EQ(g.LoadHistory(R"({"keys":[],"values":[]})", false, 0.0f), LoadResult::Restored);
     EXPECT_EQ(g._Data._Score(), 420);
+    // The board did not change: the piece in hand stays.
+    EXPECT_TRUE(g.HasCurrent());
+    EXPECT_EQ(g.LoadHistory(R"({"keys":[3],"values":[2]})", false, 0.0f), LoadResult::Restored);
     EXPECT_FALSE(g.HasCurrent());  // a new piece is made from the restored board
+    g._Board.Clear();
 
     LogCapture log;
     EXPECT_EQ(g.LoadHistory("garbage", false, 0.0f), LoadResult::NewGame);
@@ -163,9 +167,10 @@ TEST(DiceGameData, StoredIntsRoundTrip) {
     d._ShuffleCount = 10;
     d._ShuffleBuy = 1;
     d._HasLucy = 1;
+    d._PendingTool = 3;
     std::map<std::string, int32_t> store;
     for (const auto& s : d.ToStored()) store[s.key] = s.value;
-    EXPECT_EQ(store.size(), 9u);
+    EXPECT_EQ(store.size(), 10u);
     EXPECT_EQ(store["_DiceScore"], 77);
     EXPECT_EQ(store["_MaxScore"], 900);
     EXPECT_EQ(store["_FreeRevive"], 2);
@@ -181,6 +186,7 @@ TEST(DiceGameData, StoredIntsRoundTrip) {
     EXPECT_EQ(back._ShuffleCount, 10);
     EXPECT_EQ(back._ShuffleBuy, 1);
     EXPECT_EQ(back._HasLucy, 1);
+    EXPECT_EQ(back._PendingTool, 3);
 
     DiceGameData fresh;
     fresh.FromStored([](const char*, int32_t def) { return def; });

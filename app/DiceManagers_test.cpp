@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "app/AppDriver.h"
+#include "framework/boot/ITime.h"
+#include "framework/boot/MainRoot.h"
+#include "framework/boot/MainScript.h"
+#include "framework/boot/MgrCtrl.h"
+#include "games/dice/ContinueMgr.h"
+#include "games/dice/DiceMgr.h"
+#include "games/dice/DiceResultMgr.h"
+#include "games/dice/GameToolMgr.h"
+#include "games/dice/MaskMgr.h"
+#include "games/dice/ReplayMgr.h"
+#include "games/dice/ShuffleShopMgr.h"
+#include "games/dice/StartMgr.h"
+
+// The eight dice managers hold their slots of the registry, and each takes the tick.
+TEST(DiceManagers, EachHoldsItsSlotAndTakesTheTick) {
+    auto run = app::AppDriver::Fresh(2);
+    run->StepMs(3000);
+    ASSERT_TRUE(MainScript::iinst && MainScript::iinst->_Root && MainScript::iinst->_Root->_MgrCtrl);
+    const auto& slots = MainScript::iinst->_Root->_MgrCtrl->_Data;
+    struct Slot {
+        size_t index;
+        const std::type_info& type;
+    };
+    const Slot want[] = {{28, typeid(Dice::DiceMgr)},        {29, typeid(Dice::ContinueMgr)},
+                         {30, typeid(Dice::ShuffleShopMgr)}, {31, typeid(Dice::StartMgr)},
+                         {32, typeid(Dice::ReplayMgr)},      {33, typeid(Dice::MaskMgr)},
+                         {34, typeid(Dice::DiceResultMgr)},  {35, typeid(Dice::GameToolMgr)}};
+    for (const Slot& s : want) {
+        IMgr* m = slots[s.index].get();
+        ASSERT_TRUE(m) << s.index;
+        EXPECT_EQ(typeid(*m), s.type) << s.index;
+        EXPECT_TRUE(dynamic_cast<ITime*>(m)) << s.index;
+    }
+}
