@@ -163,6 +163,11 @@ SettingsStore::Outcome SettingsStore::OpenRaw(const std::string& file) {
 SettingsStore::Outcome SettingsStore::Load() {
     values_.clear();
     sqlite3_stmt* st = nullptr;
+    everWritten_ = false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        everWritten_ = sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
+    st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, ival, fval, sval FROM prefs", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -290,8 +295,11 @@ bool SettingsStore::Open(const std::string& file) {
                    std::to_string(salvaged_) + " rows were saved into a fresh store, " + lost + " rows were lost");
         return true;
     }
-    if (values_.empty() && ((mainExisted && mainSize > 0) || (walExisted && walSize > 0)))
-        Log::Error("Settings store: " + file + " existed but opened empty; its progress is lost");
+    // A store that once held rows carries a mark in its header; opening it
+    // empty means its rows were lost (a fresh store that was never written to
+    // is empty by right).
+    if (values_.empty() && everWritten_)
+        Log::Error("Settings store: " + file + " held progress but opened empty; its progress is lost");
     lastCheckpointMs_ = gNowMs();
     return true;
 }
@@ -433,7 +441,13 @@ void SettingsStore::Commit() {
     }
     sqlite3_finalize(put);
     sqlite3_finalize(del);
+    bool marks = ok && !everWritten_ && !values_.empty();
+    bool unmarks = ok && everWritten_ && wipe_ && values_.empty();  // emptied on purpose
+    if (marks) ok = exec(db_, "PRAGMA user_version = 1", nullptr, false);
+    if (unmarks) ok = exec(db_, "PRAGMA user_version = 0", nullptr, false);
     if (ok && exec(db_, "COMMIT", nullptr, false)) {
+        if (marks) everWritten_ = true;
+        if (unmarks) everWritten_ = false;
         changed_.clear();
         wipe_ = false;
         if (failedCommits_ > 0) {

@@ -104,6 +104,7 @@ private:
     int failuresSinceReport_ = 0;
     int64_t lastReportMs_ = 0;
     int64_t lastCheckpointMs_ = 0;
+    bool everWritten_ = false;  // the file's header says it once held rows
     mutable std::set<std::string> wrongType_;  // keys already reported as of another type
 };
 

@@ -337,6 +337,21 @@ TEST_F(StoreFaultTest, ALostLogOrEmptiedFileIsReported) {
         EXPECT_EQ(c.GetInt("ZqCoin"), 300);
     }
     s.Close();
+    {
+        // A store never written to, or emptied on purpose, is empty by right.
+        ErrorLines quiet;
+        SettingsStore fresh;
+        ASSERT_TRUE(fresh.Open((dir / "fresh.db").string()));
+        fresh.Close();
+        ASSERT_TRUE(fresh.Open((dir / "fresh.db").string()));
+        fresh.SetInt("a", 1);
+        fresh.Commit();
+        fresh.DeleteAll();
+        fresh.Commit();
+        fresh.Close();
+        ASSERT_TRUE(fresh.Open((dir / "fresh.db").string()));
+        EXPECT_TRUE(quiet.lines.empty()) << quiet.lines.front();
+    }
     fs::resize_file(file, 0);
     fs::remove(file + "-wal");
     ErrorLines errors;
