@@ -196,7 +196,7 @@ void LeaderboardOverlay::Draw(SDL_Renderer* r) const {
             Uint8 c = row.mine ? 60 : 235;
             SDL_SetRenderDrawColor(r, c, row.mine ? 36 : 235, row.mine ? 10 : 245, 255);
             DrawBlockText(r, "#" + std::to_string(row.rank), 52, y + 13, 4, false);
-            DrawBlockText(r, row.mine ? row.name + " (YOU)" : row.name, 200, y + 13, 4, false);
+            DrawBlockText(r, row.mine && row.name != "YOU" ? row.name + " - YOU" : row.name, 200, y + 13, 4, false);
             std::string score = grouped(row.score);
             DrawBlockText(r, score, 672 - BlockTextWidth(score, 4), y + 13, 4, false);
             y += kRowH;
@@ -204,7 +204,7 @@ void LeaderboardOverlay::Draw(SDL_Renderer* r) const {
         }
         SDL_SetRenderDrawColor(r, 150, 160, 200, 255);
         if (!any) DrawBlockText(r, "NO SCORE OF YOURS YET", 360, y + 18, 4, true);
-        DrawBlockText(r, "TAP TO CLOSE", 360, 1230, 4, true);
+        DrawBlockText(r, "TAP TO CLOSE", 360, 1190, 4, true);
     }
     if (!notice_.empty()) {
         float w = BlockTextWidth(notice_, 5) + 80;

@@ -39,7 +39,7 @@ public:
     void Draw(SDL_Renderer* r) const;
     void Clear();
 
-    static constexpr int32_t kRows = 15;
+    static constexpr int32_t kRows = 13;
     static constexpr float kTabY = 200, kTabH = 96, kRowsY = 330, kRowH = 62;
 
 private:
