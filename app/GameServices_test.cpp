@@ -224,4 +224,13 @@ TEST(GameServicesApp, TheGamesReportsReachTheirBoardsAndTheComparison) {
     ASSERT_TRUE(shown(d, "TipWnd"));
     EXPECT_EQ(d.Text("TipWnd/tips/title"), "Passed rank 40!");
     shot(d, "PP_RANK_SHOT");
+
+    // Past the whole page (ranks 36 to 51): the refresh brings the entries above.
+    Msg::Send(MsgID::CompareScore, static_cast<int32_t>(board[35].score + 1));
+    EXPECT_EQ(ask(MsgID::GetPreScore), 0);
+    EXPECT_EQ(ask(MsgID::GetRank), 36);
+    Msg::Send(MsgID::RefashPhb);
+    d.StepMs(400);
+    EXPECT_EQ(ask(MsgID::GetPreScore), board[34].score);
+    EXPECT_EQ(ask(MsgID::GetRank), 36);
 }

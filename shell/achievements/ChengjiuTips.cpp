@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Json.h"
+#include "engine/Time.h"
 #include "framework/bus/Msg.h"
 #include "framework/save/JsonUtil.h"
 #include "framework/save/PlayerPrefsMgr.h"
@@ -94,7 +95,12 @@ void ChengjiuTips::ShowChengjiu(TaskData* t) {
     Play();
     Report(n, step);
     Save();
-    Msg::PlaySound("通用-成就");
+    // One report can reach two steps at once: one sound for what is one moment.
+    int64_t frame = engine::Time::frameCount();
+    if (frame != soundFrame_) {
+        soundFrame_ = frame;
+        Msg::PlaySound("通用-成就");
+    }
 }
 
 void ChengjiuTips::Report(const std::string& name, int32_t step) {

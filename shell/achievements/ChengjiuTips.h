@@ -50,5 +50,6 @@ private:
     void Report(const std::string& name, int32_t step);
     void Play();
     void Save();
+    int64_t soundFrame_ = -1;
     std::shared_ptr<ChengjiuTips*> life_;
 };
