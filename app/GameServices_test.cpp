@@ -181,6 +181,14 @@ TEST(GameServicesApp, TheLeaderboardButtonOpensTheOverlayWithThePlayersRow) {
     d.StepMs(100);
     EXPECT_FALSE(o.active());
     EXPECT_TRUE(shown(d, "WaterPauseWnd"));
+
+    // The game's own leaderboard window (nothing in the shell opens it) closes by its button.
+    Msg::Send(MsgID::OpenPhb);
+    d.StepMs(400);
+    ASSERT_TRUE(shown(d, "PhbWnd"));
+    ASSERT_TRUE(d.TapPath("PhbWnd/_ExitBtn"));
+    d.StepMs(400);
+    EXPECT_FALSE(shown(d, "PhbWnd"));
 }
 
 // What the games call: a report per board, the live comparison started by

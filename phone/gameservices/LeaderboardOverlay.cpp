@@ -61,8 +61,12 @@ const char* glyph(char c) {
     }
 }
 
+// Opaque colours draw without blending: the software renderer's fast path.
+void mode(SDL_Renderer* r, Uint8 a) { SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND); }
+
 void fill(SDL_Renderer* r, float x, float y, float w, float h, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 a = 255) {
     SDL_SetRenderDrawColor(r, cr, cg, cb, a);
+    mode(r, a);
     SDL_FRect rect{x, y, w, h};
     SDL_RenderFillRectF(r, &rect);
 }
@@ -96,16 +100,31 @@ float BlockTextWidth(const std::string& s, float px) {
 
 void DrawBlockText(SDL_Renderer* r, const std::string& s, float x, float y, float px, bool centred) {
     if (centred) x -= BlockTextWidth(s, px) / 2;
+    // One rectangle per run of lit pixels in a glyph row, drawn in one call.
+    std::vector<SDL_FRect> rects;
+    rects.reserve(s.size() * 14);
     for (char c : s) {
         if (const char* g = glyph(static_cast<char>(std::toupper(static_cast<unsigned char>(c))))) {
-            for (int i = 0; i < 35 && g[i]; ++i)
-                if (g[i] == '#') {
-                    SDL_FRect rect{x + static_cast<float>(i % 5) * px, y + static_cast<float>(i / 5) * px, px, px};
-                    SDL_RenderFillRectF(r, &rect);
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5;) {
+                    if (g[row * 5 + col] != '#') {
+                        ++col;
+                        continue;
+                    }
+                    int end = col;
+                    while (end < 5 && g[row * 5 + end] == '#') ++end;
+                    rects.push_back({x + static_cast<float>(col) * px, y + static_cast<float>(row) * px,
+                                     static_cast<float>(end - col) * px, px});
+                    col = end;
                 }
         }
         x += 6 * px;
     }
+    if (rects.empty()) return;
+    Uint8 cr, cg, cb, a;
+    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &a);
+    mode(r, a);
+    SDL_RenderFillRectsF(r, rects.data(), static_cast<int>(rects.size()));
 }
 
 void LeaderboardOverlay::Open(int32_t board) {
@@ -165,9 +184,9 @@ void LeaderboardOverlay::OnPointer(const engine::PointerEvent& e) {
 
 void LeaderboardOverlay::Draw(SDL_Renderer* r) const {
     if (!r) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     if (active_) {
-        fill(r, 0, 0, 720, 1280, 14, 18, 40, 240);
+        // Opaque: the platform's screen covers the game, and an opaque fill is the cheap one.
+        fill(r, 0, 0, 720, 1280, 14, 18, 40);
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
         DrawBlockText(r, "LEADERBOARDS", 360, 96, 7, true);
         SDL_SetRenderDrawColor(r, 150, 160, 200, 255);
@@ -212,6 +231,7 @@ void LeaderboardOverlay::Draw(SDL_Renderer* r) const {
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
         DrawBlockText(r, notice_, 360, 598, 5, true);
     }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 void LeaderboardOverlay::Clear() {
