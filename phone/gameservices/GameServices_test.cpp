@@ -76,6 +76,16 @@ TEST_F(GameServicesTest, SignInAnswersLaterAndScoresNeedIt) {
     EXPECT_FALSE(got);
     host->StepMs(600);
     EXPECT_EQ(got, true);
+
+    // A refused sign-in the player asked for is said on screen, briefly.
+    gs.SignOut();
+    engine::PlayerPrefs::SetFloat("phone.gameservices.signInDelay", 0.0f);
+    gs.ScriptSignIn({false});
+    gs.Authenticate(true, nullptr);
+    host->StepFrames(2);
+    EXPECT_EQ(gs.overlay().notice(), "SIGN-IN FAILED");
+    host->StepMs(2000);
+    EXPECT_TRUE(gs.overlay().notice().empty());
 }
 
 // Fifty seeded players on each board; the player's best is kept, and the
