@@ -1,8 +1,17 @@
 #include "services/ranking/GameServicesIds.h"
 
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 
 namespace {
+// A setting left empty would send every report nowhere: the project's id stands in.
+std::string setting(const std::string& key, const char* id) {
+    std::string v = engine::PlayerPrefs::GetString(key, id);
+    if (!v.empty()) return v;
+    engine::Log::Warning("game services: the setting " + key + " is empty; using " + id);
+    return id;
+}
+
 struct BoardSetting {
     const char* key;
     const char* id;
@@ -24,7 +33,7 @@ const char* const kAchievementIds[] = {
 std::string GameServicesIds::BoardId(Board board) {
     int32_t i = static_cast<int32_t>(board);
     if (i < 0 || i > 3) return std::string();
-    return engine::PlayerPrefs::GetString(kBoards[i].key, kBoards[i].id);
+    return setting(kBoards[i].key, kBoards[i].id);
 }
 
 std::vector<std::string> GameServicesIds::BoardIds() {
@@ -41,6 +50,6 @@ std::string GameServicesIds::AchievementId(const std::string& name) {
     const auto& names = AchievementNames();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name)
-            return engine::PlayerPrefs::GetString("gameservices.achievement." + std::to_string(i + 1), kAchievementIds[i]);
+            return setting("gameservices.achievement." + std::to_string(i + 1), kAchievementIds[i]);
     return std::string();
 }

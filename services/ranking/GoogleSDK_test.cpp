@@ -8,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "gui/GRoot.h"
 #include "phone/gameservices/GameServices.h"
+#include "services/ranking/GameServicesIds.h"
 #include "services/ranking/GoogleSDK.h"
 
 namespace fs = std::filesystem;
@@ -84,4 +85,22 @@ TEST_F(GoogleSDKTest, TheSilentSignInAtStartMovesNoPopups) {
     // A page is asked for all the same.
     sdk->LoadScores("pp.board.dice_best", 2, 3, nullptr);
     EXPECT_EQ(phone::GameServices::Get().calls().size(), 1u);
+}
+
+// The ids are settings with the project's ids as defaults; an empty one falls back.
+TEST_F(GoogleSDKTest, BoardAndAchievementIdsAreSettings) {
+    EXPECT_EQ(GameServicesIds::BoardId(GameServicesIds::WaterLevel), "pp.board.water_level");
+    engine::PlayerPrefs::SetString("gameservices.board.water", "other.water");
+    EXPECT_EQ(GameServicesIds::BoardId(GameServicesIds::WaterLevel), "other.water");
+    engine::PlayerPrefs::SetString("gameservices.board.water", "");
+    EXPECT_EQ(GameServicesIds::BoardId(GameServicesIds::WaterLevel), "pp.board.water_level");
+    EXPECT_EQ(GameServicesIds::AchievementId("复仇者"), "pp.achievement.avenger");
+    EXPECT_EQ(GameServicesIds::AchievementId("no such"), "");
+    // Every id is one the project defines.
+    for (const std::string& id : GameServicesIds::BoardIds()) EXPECT_TRUE(phone::GameServices::FindBoard(id)) << id;
+    for (const std::string& name : GameServicesIds::AchievementNames()) {
+        bool known = false;
+        for (auto& a : phone::GameServices::Achievements()) known = known || a.id == GameServicesIds::AchievementId(name);
+        EXPECT_TRUE(known) << name;
+    }
 }
