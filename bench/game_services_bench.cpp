@@ -72,4 +72,17 @@ static void BM_LeaderboardOverlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LeaderboardOverlayFrame)->Unit(benchmark::kMillisecond);
 
+// A drawn frame of the game's own leaderboard window over the main window.
+static void BM_PhbWndFrame(benchmark::State& state) {
+    auto d = Boot("pp-bench-phbwnd");
+    Msg::Send(MsgID::OpenPhb);
+    d->StepMs(400);
+    auto& h = d->host();
+    for (auto _ : state) {
+        h.StepFrame(16);
+        h.engine().Draw();
+    }
+}
+BENCHMARK(BM_PhbWndFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();
