@@ -5,6 +5,7 @@
 #include "app/AppDriver.h"
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
+#include "gui/GObject.h"
 #include "phone/gameservices/GameServices.h"
 #include "services/ranking/GameServicesIds.h"
 
@@ -15,7 +16,12 @@ std::unique_ptr<app::AppDriver> Boot(const char* name) {
     auto dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     auto d = std::make_unique<app::AppDriver>(dir.string(), 7);
-    for (int i = 0; i < 40 && !phone::GameServices::Get().authenticated(); ++i) d->StepMs(200);
+    // The services answer for the previous run until this one's start them again.
+    auto ready = [&] {
+        auto main = d->Find("MainWnd");
+        return main && main->visible() && phone::GameServices::Get().authenticated();
+    };
+    for (int i = 0; i < 40 && !ready(); ++i) d->StepMs(200);
     return d;
 }
 }  // namespace
