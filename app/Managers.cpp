@@ -42,6 +42,9 @@
 #include "services/moregames/DownloadJson.h"
 #include "services/moregames/LogCollect.h"
 #include "services/moregames/MoreGameMgr.h"
+#include "services/ranking/PhbMrg.h"
+#include "services/ranking/UserSDKMgr.h"
+#include "shell/achievements/ChengjiuMgr.h"
 
 namespace app {
 
@@ -80,12 +83,15 @@ void RegisterManagers() {
     r.main[4] = [] { return std::unique_ptr<IMgr>(std::make_unique<AdsCtrl>(60.0f)); };
     r.main[5] = make<PauseMgr>();
     r.main[6] = make<Morrowfen::ShaderUtils>();
+    r.main[7] = make<PhbMrg>();
     r.main[8] = make<ShopMgr>();
     r.main[9] = make<SoundMgr>();
     r.main[10] = make<VibratorMgr>();
     r.main[11] = make<SettingMgr>();
     r.main[12] = make<GoodMgr>();
     r.main[13] = make<ShareMgr>();
+    r.main[14] = make<ChengjiuMgr>();
+    r.main[15] = make<UserSDKMgr>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();

@@ -17,13 +17,11 @@
 #include "games/dice/UIDice.h"
 #include "games/dice/model/DiceGame.h"
 #include "gui/GComponent.h"
+#include "services/ranking/GameServicesIds.h"
 
 namespace Dice {
 
 namespace {
-// The dice leaderboard of the game services.
-const char* const kDiceBestBoard = "board_dice_best";
-
 void SendLeft(const BoardDie& die, UIDice* view) {
     Vector2 p = view ? view->_Pos() : Vector2{};
     Msg::Send(MsgID::DiceRefreshSuper, static_cast<int32_t>(die._SUPER_TYPE), die._Key, p);
@@ -52,7 +50,7 @@ void GameCenter::ScoreChanged(bool newBest) {
     if (!_Game) return;
     DiceStore::SaveInts(*_Game);
     if (newBest) {
-        Msg::Send(MsgID::ReportScore, std::string(kDiceBestBoard), static_cast<int64_t>(_Game->_Data._HigthScore));
+        Msg::Send(MsgID::ReportScore, GameServicesIds::BoardId(GameServicesIds::DiceBest), static_cast<int64_t>(_Game->_Data._HigthScore));
         Msg::Send(MsgID::CompleteTask, TaskType::Dice_King, _Game->_Data._Score(), false);
     }
     Msg::Send(MsgID::DiceRefreshScore);

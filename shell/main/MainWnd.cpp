@@ -17,6 +17,7 @@
 #include "gui/GTextField.h"
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
+#include "services/ranking/GameServicesIds.h"
 #include "shell/exp/ExpManager.h"
 #include "shell/misc/DataLogWnd.h"
 #include "shell/online/OnlineBtn.h"
@@ -24,9 +25,6 @@
 
 namespace {
 const char* const kLastStatusKey = "lastStatus";
-// Leaderboard ids of the game services: the water-sort level and the block-puzzle best score.
-const char* const kWaterLevelBoard = "board_water_level";
-const char* const kBlockBestBoard = "board_block_best";
 
 int32_t askInt(MsgID id) {
     IMsgRst* r = Msg::Send(id);
@@ -185,13 +183,13 @@ void MainWnd::OnEntry(int32_t i) {
             log(strs[0]);
             break;
         case 1:
-            Msg::Send(MsgID::BeginRealTimePhb, std::string(kWaterLevelBoard));
+            Msg::Send(MsgID::BeginRealTimePhb, GameServicesIds::BoardId(GameServicesIds::WaterLevel));
             Msg::Send(MsgID::OpenWaterSort);
             Mark(1);
             log(strs[1]);
             break;
         case 2:
-            Msg::Send(MsgID::BeginRealTimePhb, std::string(kBlockBestBoard));
+            Msg::Send(MsgID::BeginRealTimePhb, GameServicesIds::BoardId(GameServicesIds::BlockBest));
             Msg::Send(MsgID::Start1010AddOne);
             Mark(2);
             log(strs[2]);
