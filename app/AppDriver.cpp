@@ -33,6 +33,14 @@ std::unique_ptr<AppDriver> AppDriver::Fresh(uint64_t seed) {
     return d;
 }
 
+bool AppDriver::DismissRateOffer() {
+    auto close = Find("GoodWnd/_BtmPanel/_CloseBtn");
+    if (!close || !close->visible()) return false;
+    TapPath("GoodWnd/_BtmPanel/_CloseBtn");
+    StepMs(800);
+    return true;
+}
+
 AppDriver::~AppDriver() {
     host_.reset();
     if (!ownedDir_.empty()) {

@@ -29,6 +29,10 @@ public:
     bool TapPath(const std::string& path);
     std::string Text(const std::string& path) const;
     bool Screenshot(const std::string& file) { return host_->Screenshot(file); }
+    // Every second launch offers the rate-us window over the main window; a
+    // test that restarts the app closes it as a player would. False when none
+    // was shown.
+    bool DismissRateOffer();
 
 private:
     std::unique_ptr<engine::HeadlessHost> host_;

@@ -38,6 +38,7 @@ void DragPieceTo(app::AppDriver& d, float x, float y) { Drag(d, x, y + 150); }
 
 void OpenDice(app::AppDriver& d) {
     d.StepMs(3000);
+    d.DismissRateOffer();
     ASSERT_TRUE(d.TapPath("MainWnd/_Panel/0"));
     d.StepMs(1500);
 }

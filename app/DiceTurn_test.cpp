@@ -46,6 +46,7 @@ void DragPieceTo(app::AppDriver& d, float x, float y) {
 // Boots with the first tutorial behind the player and opens the dice game.
 Dice::DiceGame& OpenDice(app::AppDriver& d) {
     d.StepMs(3000);
+    d.DismissRateOffer();
     engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
     d.TapPath("MainWnd/_Panel/0");
     d.StepMs(2500);
