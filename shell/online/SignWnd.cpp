@@ -9,6 +9,11 @@ bool IsLeap(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int32_t SignWnd::_SignDay = 0;
 
+std::function<void(int32_t)>& SignWnd::AddDefineNum() {
+    static std::function<void(int32_t)> hook;
+    return hook;
+}
+
 void SignWnd::InitSign() { _SignDay = PlayerPrefsMgr::GetInt("_SignDay", 0); }
 
 int32_t SignWnd::OfferedIndex(int32_t signDay, int32_t dayIndex, int32_t today, int32_t year) {

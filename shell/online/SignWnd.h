@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/ui/UIBase.h"
@@ -20,6 +21,8 @@ public:
     static int32_t _SignDay;
 
     static void InitSign();
+    // Adds water-sort extra-bottle uses; set by the water sort at start-up.
+    static std::function<void(int32_t)>& AddDefineNum();
     // The index offered on day `today` of `year`, after a claim of index
     // `dayIndex` on day `signDay`: the next one the day after, the same one
     // again on the same day, day 1 after a gap.
