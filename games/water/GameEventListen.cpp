@@ -35,9 +35,13 @@ const char* const kWaterLevelBoard = "board_water_level";
 bool winOnPlay = false;
 }  // namespace
 
-GameEventListen::GameEventListen() { RegisterPools(); }
+GameEventListen::GameEventListen() {
+    RegisterPools();
+    _Inst = this;
+}
 
 GameEventListen::~GameEventListen() {
+    if (_Inst == this) _Inst = nullptr;
     CancelWin();
     _GameOverWnd.reset();
     _GameWnd.reset();

@@ -26,6 +26,8 @@ public:
     ~GameEventListen() override;
 
     static void RegisterPools();
+    // The one manager of the run (set while it lives).
+    static inline GameEventListen* _Inst = nullptr;
 
     std::unique_ptr<WaterSortCtrl> _Ctrl;
     std::unique_ptr<GameWnd> _GameWnd;

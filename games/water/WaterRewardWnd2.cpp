@@ -38,7 +38,8 @@ bool WaterRewardWnd2::OnOpen() {
 }
 
 void WaterRewardWnd2::ChangeLge() {
-    MTextFormat(_LookAdsBtn, "领取 x{0}", std::string("X2"));
+    // "x" stands in the text already: the factor alone, so it reads "x2".
+    MTextFormat(_LookAdsBtn, "领取 x{0}", 2);
     _MText(_ClaimBtn, "领取");
     _MText(_Title, "幸运！");
 }

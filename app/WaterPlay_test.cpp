@@ -1,0 +1,273 @@
+// The water sort played through the whole app on the headless host: pours,
+// undo, the extra bottle, the win and its window, and the cases that must
+// not strand or double-pay the player.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AppDriver.h"
+#include "framework/bus/IMsgRst.h"
+#include "framework/bus/Msg.h"
+#include "framework/save/PlayerPrefsMgr.h"
+#include "games/water/DefinePanel.h"
+#include "games/water/DefineUI.h"
+#include "games/water/GameEventListen.h"
+#include "games/water/GameOverWnd.h"
+#include "games/water/GameWnd.h"
+#include "games/water/Guide.h"
+#include "games/water/WaterRewardWnd2.h"
+#include "games/water/model/GameParams.h"
+#include "games/water/model/WaterSolver.h"
+#include "gui/Controller.h"
+#include "gui/GButton.h"
+#include "gui/GComponent.h"
+#include "gui/GObject.h"
+
+using WaterSort::GameEventListen;
+using WaterSort::GameParams;
+
+namespace {
+
+class WaterPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = app::AppDriver::Fresh(5);
+        run->StepMs(3000);
+        mgr = GameEventListen::_Inst;
+        ASSERT_TRUE(mgr);
+    }
+    // Starts level lv past the tutorial (or with it, when asked).
+    void Play(int32_t lv, bool tutorial = false) {
+        PlayerPrefsMgr::SetInt(WaterSort::Guide::_Key, tutorial ? 0 : 1);
+        GameParams::_CurLv = lv;
+        Msg::Send(MsgID::OpenWaterSort);
+        run->StepMs(900);
+    }
+    WaterSort::DefinePanel& Panel() { return *mgr->_GameWnd->_DefinePanel; }
+    Bottle::Units Board(size_t i) { return mgr->_Ctrl->_Group._Bottles[i]._Waters; }
+    Bottle::Units Shown(size_t i) { return Panel()._Defines[i]->ShownColors(); }
+    void Tap(int i) { ASSERT_TRUE(run->TapPath("WaterGameWnd/root/bottle" + std::to_string(i))); }
+    void Pour(int from, int to) {
+        Tap(from);
+        run->StepMs(250);
+        Tap(to);
+    }
+    bool Shown(const std::string& path) {
+        auto o = run->Find(path);
+        return o && o->visible() && !o->isDisposed() && o->parent();
+    }
+    void Shot(const char* env) {
+        if (const char* f = std::getenv(env)) run->Screenshot(f);
+    }
+    std::unique_ptr<app::AppDriver> run;
+    GameEventListen* mgr = nullptr;
+};
+
+// Level 3: [9,9,11,9] [13,13,11,11] [13,13,9,11] and two empty bottles.
+TEST_F(WaterPlay, APourMovesTheTopRunUndoRestoresItAndTwoPoursRunAtOnce) {
+    Play(3);
+    ASSERT_EQ(Panel()._Defines.size(), 5u);
+    Pour(0, 3);
+    // The board is in its after-pour state at once; the views catch up.
+    EXPECT_EQ(Board(0), (Bottle::Units{0, 0, 11, 9}));
+    EXPECT_EQ(Board(3), (Bottle::Units{0, 0, 9, 9}));
+    EXPECT_TRUE(Panel()._HavePoureding());
+    // A second pour while the first is still in flight.
+    run->StepMs(100);
+    Pour(1, 4);
+    run->StepMs(600);
+    Shot("PP_WATER_SHOT_TWO_POURS");
+    EXPECT_EQ(Panel()._Defines[3]->_Poureding, 1) << "receiving its stream";
+    run->StepMs(2500);
+    EXPECT_FALSE(Panel()._HavePoureding());
+    EXPECT_EQ(Board(1), (Bottle::Units{0, 0, 11, 11}));
+    EXPECT_EQ(Board(4), (Bottle::Units{0, 0, 13, 13}));
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(i), Board(i)) << "view " << i;
+
+    // Undo twice walks back to the start; a third has nothing left.
+    const int32_t freeBack = GameParams::_FreeBackNum;
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    run->StepMs(100);
+    EXPECT_EQ(Board(0), (Bottle::Units{9, 9, 11, 9}));
+    EXPECT_EQ(Board(1), (Bottle::Units{13, 13, 11, 11}));
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(i), Board(i)) << "view " << i;
+    EXPECT_EQ(GameParams::_FreeBackNum, freeBack - 2);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    EXPECT_EQ(GameParams::_FreeBackNum, freeBack - 2) << "nothing to undo costs nothing";
+}
+
+TEST_F(WaterPlay, UndoAndAddWaitWhileABottleIsMoving) {
+    Play(3);
+    Pour(0, 3);
+    run->StepMs(100);
+    const int32_t freeBack = GameParams::_FreeBackNum;
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    EXPECT_EQ(GameParams::_FreeBackNum, freeBack);
+    EXPECT_EQ(mgr->_Ctrl->_Group._Count(), 5);
+    EXPECT_EQ(Board(3), (Bottle::Units{0, 0, 9, 9}));
+}
+
+TEST_F(WaterPlay, EveryStartForgetsTheUndoHistory) {
+    Play(3);
+    Pour(0, 3);
+    run->StepMs(2500);
+    Msg::Send(MsgID::CloseWater);
+    run->StepMs(500);
+    Play(3);
+    EXPECT_TRUE(mgr->_Ctrl->_StepGroup.empty());
+    EXPECT_FALSE(mgr->Back());
+}
+
+TEST_F(WaterPlay, AnUndoPastTheExtraBottleLetsItComeBackWithoutAnotherCharge) {
+    GameParams::_FreeAddNum = 2;
+    Play(3);
+    Pour(0, 3);
+    run->StepMs(2500);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    run->StepMs(900);
+    EXPECT_EQ(mgr->_Ctrl->_Group._Count(), 6);
+    EXPECT_EQ(GameParams::_FreeAddNum, 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_AddKey, -1), 1);
+    // The undo pops the board from before the add: five bottles, the sixth view stays empty.
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    EXPECT_EQ(mgr->_Ctrl->_Group._Count(), 5);
+    EXPECT_EQ(Panel()._Defines.size(), 6u);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    EXPECT_EQ(mgr->_Ctrl->_Group._Count(), 6);
+    EXPECT_EQ(GameParams::_FreeAddNum, 1) << "the same bottle is not paid twice";
+    EXPECT_EQ(Panel()._Defines.size(), 6u) << "the view is reused";
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    EXPECT_EQ(GameParams::_FreeAddNum, 1) << "one extra bottle per level";
+}
+
+TEST_F(WaterPlay, TheUndoAndAddButtonsFollowTheCoins) {
+    GameParams::_FreeBackNum = 0;
+    Play(3);
+    auto title = [&] { return run->Text("WaterGameWnd/_BackBtn/title"); };
+    const int32_t coins = Msg::GetCoins();
+    EXPECT_EQ(title(), std::to_string(coins / 75));
+    Msg::Send(MsgID::InCome, 150);
+    run->StepMs(50);
+    EXPECT_EQ(title(), std::to_string((coins + 150) / 75));
+}
+
+// The win window is decided when its second is over, not when it was scheduled.
+TEST_F(WaterPlay, LeavingOrRestartingBeforeTheWinWindowCancelsIt) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Play(1);
+        Pour(0, 1);
+        run->StepMs(1300);  // the pour has settled, the win window is a second away
+        ASSERT_TRUE(mgr->IsWin());
+        if (mode == 0) Msg::Send(MsgID::CloseWater);
+        else Msg::Send(MsgID::WaterRestart);
+        run->StepMs(2000);
+        EXPECT_FALSE(Shown("GameOverWnd"));
+        EXPECT_EQ(GameParams::_CurLv, 1) << "the level was not counted";
+        Msg::Send(MsgID::CloseWater);
+        run->StepMs(500);
+    }
+}
+
+TEST_F(WaterPlay, AWinPausedBeforeItsWindowOpensItOnContinue) {
+    Play(1);
+    Pour(0, 1);
+    run->StepMs(1300);
+    Msg::Send(MsgID::Pause);
+    run->StepMs(2000);
+    EXPECT_FALSE(Shown("GameOverWnd"));
+    ASSERT_TRUE(run->TapPath("WaterPauseWnd/_ContinueBtn"));
+    run->StepMs(2000);
+    EXPECT_TRUE(Shown("GameOverWnd"));
+    EXPECT_EQ(GameParams::_CurLv, 2);
+}
+
+TEST_F(WaterPlay, WinningPaysTheBarAndEveryFifteenthLevelTheBonus) {
+    GameParams::_RewardLv = 14;
+    Play(7);
+    // Sort level 7 with the solver's moves through the model-backed taps.
+    const Levels* row = GameParams::GetCurLvCfg();
+    ASSERT_TRUE(row);
+    auto solved = WaterSort::WaterSolver::Solve(mgr->_Ctrl->_Group);
+    ASSERT_TRUE(solved.solved);
+    for (auto [a, b] : solved.moves) {
+        Pour(a, b);
+        run->StepMs(2400);
+    }
+    run->StepMs(1500);
+    ASSERT_TRUE(Shown("GameOverWnd"));
+    EXPECT_EQ(GameParams::_CurLv, 8);
+    EXPECT_EQ(GameParams::_RewardLv, 0);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_RewardLvKey, -1), 0);
+    ASSERT_TRUE(Shown("WaterRewardWnd2"));
+    Shot("PP_WATER_SHOT_BONUS");
+    const int32_t coins = Msg::GetCoins();
+    ASSERT_TRUE(run->TapPath("WaterRewardWnd2/_ClaimBtn"));
+    run->StepMs(3000);
+    EXPECT_FALSE(Shown("WaterRewardWnd2"));
+    EXPECT_EQ(Msg::GetCoins(), coins + 100);
+    EXPECT_TRUE(Shown("GameOverWnd")) << "the bonus closes over the win window";
+    ASSERT_TRUE(run->TapPath("GameOverWnd/_NoThinkBtn"));
+    run->StepMs(1500);
+    EXPECT_EQ(run->Text("WaterGameWnd/title"), "Lv.8");
+}
+
+TEST(WaterWheel, BandsUnderThePointer) {
+    WaterSort::GameOverWnd w;
+    struct Case {
+        float r;
+        int32_t coins;
+    };
+    for (Case c : {Case{0, 200}, Case{-22, 100}, Case{-20, 100}, Case{7.5f, 200}, Case{-5.5f, 150}, Case{25, 100},
+                   Case{10, 150}}) {
+        w.SetPointer(c.r);
+        EXPECT_EQ(w._CurNum, c.coins) << c.r;
+    }
+}
+
+TEST_F(WaterPlay, ALevelThatCannotBePlayedMovesOnWithANotice) {
+    Play(-4);
+    EXPECT_EQ(GameParams::_CurLv, 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_CurLvKey, 0), 1);
+    EXPECT_FALSE(mgr->_Ctrl->_Group._Bottles.empty());
+    EXPECT_TRUE(Shown("WaterGameWnd"));
+}
+
+TEST_F(WaterPlay, TestHooksDoNothingWithoutTheirBottles) {
+    Play(1);
+    Msg::Send(MsgID::TestPourWaterEffect);
+    Msg::Send(MsgID::TestNormalWaterEffect);
+    Msg::Send(MsgID::TestPullBottle, 30, 1);
+    Msg::Send(MsgID::RefashTheme);
+    Msg::Send(MsgID::RefashBgTheme);
+    run->StepMs(1200);
+    Msg::Send(MsgID::CloseWater);
+    Msg::Send(MsgID::RefashTheme);
+    Msg::Send(MsgID::RefashBottleTheme);
+    Msg::Send(MsgID::TestPourWaterEffect);
+    run->StepMs(100);
+    IMsgRst* r = Msg::Send(MsgID::CloseWater);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->_I(), 1);
+}
+
+// A tutorial that meets a board it does not fit ends instead of holding the
+// player on a pour the rule refuses.
+TEST_F(WaterPlay, ATutorialStepThatCannotRunEndsTheTutorial) {
+    Play(3, true);
+    ASSERT_TRUE(mgr->_Guide->_OnGuide);
+    // Step 1 lifts bottle 0 ([9,9,11,9]); step 2 would pour it onto bottle 1 (13 on top).
+    Tap(0);
+    run->StepMs(300);
+    EXPECT_FALSE(mgr->_Guide->_OnGuide);
+    EXPECT_EQ(Panel()._GuideIndex, -1);
+    EXPECT_TRUE(Shown("WaterGameWnd/_PauseBtn"));
+    Tap(3);  // bottle 0 lifted: pours freely into the empty bottle
+    run->StepMs(2500);
+    EXPECT_EQ(Board(3), (Bottle::Units{0, 0, 9, 9}));
+}
+
+}  // namespace
