@@ -23,6 +23,8 @@
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
 #include "gui/GObject.h"
+#include "shell/misc/DataLogWnd.h"
+#include "shell/online/SignWnd.h"
 
 using WaterSort::GameEventListen;
 using WaterSort::GameParams;
@@ -268,6 +270,47 @@ TEST_F(WaterPlay, ATutorialStepThatCannotRunEndsTheTutorial) {
     Tap(3);  // bottle 0 lifted: pours freely into the empty bottle
     run->StepMs(2500);
     EXPECT_EQ(Board(3), (Bottle::Units{0, 0, 9, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// The largest board, with its extra bottle, stands between the title and the
+// tools and inside the screen's width.
+TEST_F(WaterPlay, TheLargestBoardFitsBetweenTheTitleAndTheTools) {
+    GameParams::_FreeAddNum = 1;
+    Play(1801);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    run->StepMs(1000);
+    ASSERT_EQ(Panel()._Defines.size(), 16u);
+    Shot("PP_WATER_SHOT_LARGEST");
+    EXPECT_EQ(run->Find("WaterGameWnd/_TipsLabel")->alpha(), 0) << "no tip at this level";
+    auto tools = run->Find("WaterGameWnd/_BackBtn")->globalRect();
+    auto title = run->Find("WaterGameWnd/title")->globalRect();
+    for (size_t i = 0; i < 16; ++i) {
+        auto r = run->Find("WaterGameWnd/root/bottle" + std::to_string(i))->globalRect();
+        EXPECT_GE(r.x, 0) << i;
+        EXPECT_LE(r.x + r.w, 720) << i;
+        EXPECT_GE(r.y, title.y + title.h) << i;
+        EXPECT_LE(r.y + r.h, tools.y) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The records window and the daily gift reach the water sort's stored values.
+TEST_F(WaterPlay, TheRecordsRowAndTheSignInGiftUseTheStoredProgress) {
+    GameParams::_CurLv = 12;
+    ASSERT_TRUE(DataLogWnd::WaterSortText());
+    EXPECT_EQ(DataLogWnd::WaterSortText()(), "[color=#3FFF11]12[/color]/3000");
+    const int32_t before = GameParams::_FreeAddNum;
+    ASSERT_TRUE(SignWnd::AddDefineNum());
+    SignWnd::AddDefineNum()(1);
+    EXPECT_EQ(GameParams::_FreeAddNum, before + 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_AddKey, -1), before + 1);
 }
 
 }  // namespace
