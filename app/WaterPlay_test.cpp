@@ -314,3 +314,26 @@ TEST_F(WaterPlay, TheRecordsRowAndTheSignInGiftUseTheStoredProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving in mid-stream ends the pour's tweens with its views; coming back
+// plays the level from its start, and pours work again.
+TEST_F(WaterPlay, LeavingInMidStreamLeavesNothingRunning) {
+    Play(3);
+    Pour(0, 3);
+    run->StepMs(500);
+    ASSERT_TRUE(Panel()._Defines[0]->_DrawLine);
+    Msg::Send(MsgID::CloseWater);
+    run->StepMs(2000);
+    EXPECT_FALSE(Shown("WaterGameWnd"));
+    Play(3);
+    EXPECT_EQ(Board(0), (Bottle::Units{9, 9, 11, 9}));
+    EXPECT_FALSE(Panel()._HavePoureding());
+    Pour(0, 3);
+    run->StepMs(2500);
+    EXPECT_EQ(Shown(3), (Bottle::Units{0, 0, 9, 9}));
+    EXPECT_FALSE(Panel()._HavePoureding());
+}
+
+}  // namespace

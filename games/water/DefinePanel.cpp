@@ -106,6 +106,10 @@ void DefinePanel::OnUpdate(int32_t tick) {
 }
 
 void DefinePanel::Reset() {
+    // Leaving mid-pour: the shared pouring sound must not run on.
+    bool streaming = false;
+    for (auto* d : _Defines) streaming = streaming || d->_DrawLine;
+    if (streaming) Msg::Send(MsgID::StopLoopSound);
     for (auto* d : _Defines) PoolsMgr::Reset(d);
     _Defines.clear();
     _Select = nullptr;

@@ -160,7 +160,11 @@ void OtherPanel::TryAdd(bool afterVideo) {
         }
         return;
     }
-    if (afterVideo || !Msg::HasVideo()) return;
+    if (afterVideo) return;
+    if (!Msg::HasVideo()) {
+        _GameWnd->SetTips("视频还没准备好，请稍后再试", false, nullptr);
+        return;
+    }
     std::weak_ptr<int> life = life_;
     Msg::ShowVideo([this, life](bool watched) {
         if (!watched) return;
@@ -194,6 +198,10 @@ void OtherPanel::OnRefash(gui::EventContext* ctx) {
 void OtherPanel::OnSkip() {
     GameEventListen* mgr = _GameWnd ? _GameWnd->_listen : nullptr;
     if (!mgr || Busy() || mgr->WinPending()) return;
+    if (!Msg::HasVideo()) {
+        _GameWnd->SetTips("视频还没准备好，请稍后再试", false, nullptr);
+        return;
+    }
     const int32_t lv = GameParams::_CurLv;
     Msg::ShowVideo([mgr, lv](bool watched) {
         // Only the level the skip was asked at, and only while it is not won meanwhile.

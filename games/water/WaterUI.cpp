@@ -138,7 +138,8 @@ void WaterUI::CtrlWaterFull(int32_t colour) {
 
 void WaterUI::AddWater(float v) {
     SetImging(imgingH_ + effect_normal_sp * v);
-    if (_ImgDesc) _ImgDesc->SetSize(width_, std::min(height_ + 1, imgingH_ / effect_normal_sp));
+    // The body rises under the moving surface, leaving its crest in view.
+    if (_ImgDesc) _ImgDesc->SetSize(width_, std::min(height_ + 1, imgingH_ / effect_normal_sp * 0.78f));
     if (imgingH_ > _ImgingHeight) {
         NormalWaterEffect();
         ResetImgDesc();
