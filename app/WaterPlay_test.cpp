@@ -337,3 +337,56 @@ TEST_F(WaterPlay, LeavingInMidStreamLeavesNothingRunning) {
 }
 
 }  // namespace
+
+#include "phone/ads/AdSimulator.h"
+
+namespace {
+
+class WaterVideo : public WaterPlay {
+protected:
+    // Waits for the simulated network's rewarded video, then scripts it watched.
+    void VideoReady() {
+        for (int i = 0; i < 100 && !Msg::HasVideo(); ++i) run->StepMs(100);
+        ASSERT_TRUE(Msg::HasVideo());
+        phone::AdSimulator::Get().ScriptShow(phone::AdNetwork::Primary, phone::AdKind::Rewarded,
+                                             {phone::AdEvent::Opened, phone::AdEvent::Impression,
+                                              phone::AdEvent::Reward, phone::AdEvent::Closed});
+    }
+};
+
+TEST_F(WaterVideo, AWatchedVideoAddsTheBottleItEarned) {
+    GameParams::_FreeAddNum = 0;
+    PlayerPrefsMgr::SetInt(GameParams::_AddKey, 0);
+    Play(3);
+    VideoReady();
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_AddBtn"));
+    run->StepMs(1500);
+    EXPECT_EQ(mgr->_Ctrl->_Group._Count(), 6);
+    EXPECT_EQ(GameParams::_FreeAddNum, 0) << "earned and used at once";
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_AddKey, -1), 0);
+}
+
+TEST_F(WaterVideo, SkipWaitsForThePourAndCountsTheLevelOnce) {
+    Play(3);
+    VideoReady();
+    GameParams::_WaterRestartNum = 2;
+    Msg::Send(MsgID::WaterRestart);
+    run->StepMs(900);
+    ASSERT_TRUE(Shown("WaterGameWnd/_SkipBtn")) << "offered from the third restart with a video ready";
+    Pour(0, 3);
+    run->StepMs(100);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_SkipBtn"));
+    run->StepMs(1000);
+    EXPECT_EQ(GameParams::_CurLv, 3) << "no skip while a bottle moves";
+    run->StepMs(2000);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_SkipBtn"));
+    run->StepMs(1500);
+    EXPECT_EQ(GameParams::_CurLv, 4);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_CurLvKey, 0), 4);
+    EXPECT_EQ(GameParams::_WaterRestartNum, 0);
+    EXPECT_EQ(run->Text("WaterGameWnd/title"), "Lv.4");
+    EXPECT_FALSE(Shown("GameOverWnd")) << "a skipped level opens no win window";
+    EXPECT_FALSE(Shown("WaterGameWnd/_SkipBtn"));
+}
+
+}  // namespace

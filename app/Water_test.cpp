@@ -57,6 +57,7 @@ TEST(App, WaterSortFromTheMainWindowThroughLevelOne) {
         d.StepMs(1500);
         ASSERT_TRUE(shown(d, "WaterGameWnd"));
         EXPECT_EQ(d.Text("WaterGameWnd/title"), "Lv.2");
+        Shot(d, "PP_WATER_SHOT_LV2");
         // Level 2 leads through three pours, each forced whatever is tapped.
         for (int pour = 0; pour < 3; ++pour) {
             ASSERT_TRUE(d.TapPath("WaterGameWnd/root/bottle0"));
