@@ -390,3 +390,57 @@ TEST_F(WaterVideo, SkipWaitsForThePourAndCountsTheLevelOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WaterPlay, OnceTheFreeUndosAreGoneEachCostsSeventyFiveCoinsThenTheShopOpens) {
+    GameParams::_FreeBackNum = 0;
+    Msg::Send(MsgID::InCome, 149 - Msg::GetCoins());
+    ASSERT_EQ(Msg::GetCoins(), 149);
+    Play(3);
+    Pour(0, 3);
+    run->StepMs(2500);
+    Pour(1, 4);
+    run->StepMs(2500);
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    run->StepMs(100);
+    EXPECT_EQ(Msg::GetCoins(), 74);
+    EXPECT_EQ(Board(4), (Bottle::Units{0, 0, 0, 0}));
+    EXPECT_EQ(run->Find("WaterGameWnd/_BackBtn")->asCom()->GetController("_Model")->selectedIndex(), 1)
+        << "the price shows once nothing is left";
+    ASSERT_TRUE(run->TapPath("WaterGameWnd/_BackBtn"));
+    run->StepMs(800);
+    EXPECT_EQ(Msg::GetCoins(), 74);
+    EXPECT_EQ(Board(3), (Bottle::Units{0, 0, 9, 9})) << "not undone";
+    EXPECT_TRUE(Shown("ShopWnd"));
+}
+
+TEST_F(WaterPlay, LevelTipsByLevel) {
+    struct Case {
+        int32_t lv;
+        std::string tip;  // English text, empty for none
+        bool stays;       // a long tip stays, a short one fades
+    };
+    const Case cases[] = {{3, "Pour only onto the same colour on top", true},
+                          {5, "Pour only onto the same colour on top", false},
+                          {10, "Tip: masters sort with several bottles at once!", false},
+                          {100, "Tip: masters sort with several bottles at once!", false},
+                          {110, "", false},
+                          {7, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
+        Play(c.lv);
+        auto tip = run->Find("WaterGameWnd/_TipsLabel");
+        if (c.tip.empty()) {
+            EXPECT_EQ(tip->alpha(), 0);
+        } else {
+            EXPECT_EQ(run->Text("WaterGameWnd/_TipsLabel/title"), c.tip);
+            run->StepMs(3000);
+            EXPECT_EQ(tip->alpha() > 0.5f, c.stays);
+        }
+        Msg::Send(MsgID::CloseWater);
+        run->StepMs(300);
+    }
+}
+
+}  // namespace

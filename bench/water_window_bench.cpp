@@ -74,4 +74,24 @@ static void BM_WaterWindowFrameTwoPours(benchmark::State& state) {
 }
 BENCHMARK(BM_WaterWindowFrameTwoPours)->Arg(1801)->Unit(benchmark::kMillisecond);
 
+// For comparison: a drawn frame of the same board at rest.
+static void BM_WaterWindowFrameAtRest(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    auto dir = std::filesystem::temp_directory_path() / "pp-bench-water-rest";
+    std::filesystem::remove_all(dir);
+    app::AppDriver d(dir.string(), 7);
+    d.StepMs(3000);
+    PlayerPrefsMgr::SetInt(WaterSort::Guide::_Key, 1);
+    WaterSort::GameParams::_CurLv = static_cast<int32_t>(state.range(0));
+    Msg::Send(MsgID::OpenWaterSort);
+    d.StepMs(1000);
+    auto& h = d.host();
+    for (auto _ : state) {
+        h.StepFrame(16);
+        h.engine().Draw();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WaterWindowFrameAtRest)->Arg(1801)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();
