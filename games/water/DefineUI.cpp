@@ -277,11 +277,13 @@ void DefineUI::PourStream(DefineUI* t, int32_t c, int32_t amount, int32_t slot) 
     const float time = static_cast<float>(amount) * 0.5f;
     Rotate(static_cast<float>(_Dir) * GetRotateLv(4 - slot - amount), time);
     DrawingLine(t, c);
+    // The units leave one after the other from the top, so the run stays in one piece.
+    const float each = time / static_cast<float>(std::max(1, amount));
     int32_t drained = 0;
     for (auto* w : _Waters) {
         if (drained >= amount) break;
         if (w->color_index == 0) continue;
-        w->CtrlWaterZore(ZoreHeight(), time);
+        w->CtrlWaterZore(ZoreHeight(), each, each * static_cast<float>(drained));
         ++drained;
     }
     std::weak_ptr<int> life = life_;

@@ -66,6 +66,11 @@ void GameWnd::RefashData(const BottleGroup& board) {
 }
 
 void GameWnd::RefashTheme(const BottleGroup& board) {
+    // A bottle in flight would lose its way back; the refresh waits for none.
+    if (_DefinePanel && _DefinePanel->_HavePoureding()) {
+        engine::Log::Warning("water sort: bottles are moving; the board is not laid out again now");
+        return;
+    }
     BottleThemeData::Reset(GameParams::_CurLv);
     if (_DefinePanel) _DefinePanel->RefashTheme(board);
 }

@@ -146,12 +146,12 @@ void WaterUI::AddWater(float v) {
     }
 }
 
-void WaterUI::CtrlWaterZore(float h, float time) {
+void WaterUI::CtrlWaterZore(float h, float time, float delay) {
     if (_Imging) _Imging->SetInterval(0.033f);
     if (!_ImgDesc) return;
     if (drain_) drain_->Kill();
     drain_ = _ImgDesc->TweenResize({width_, h}, time);
-    drain_->SetEase(gui::EaseType::Linear);
+    drain_->SetEase(gui::EaseType::Linear)->SetDelay(delay);
     drain_->OnComplete([this] {
         drain_ = nullptr;
         color_index = 0;

@@ -46,7 +46,8 @@ public:
     void PourWaterEffect(int32_t dir);
     void CtrlWaterFull(int32_t colour);
     void AddWater(float v);
-    void CtrlWaterZore(float h, float time);
+    // Drains to height h over time, after delay seconds.
+    void CtrlWaterZore(float h, float time, float delay = 0);
     bool _FullWater() const { return imgingH_ >= _ImgingHeight - 0.001f; }
     float ImgingHeight() const { return imgingH_; }
     float BodyHeight() const;
