@@ -3,6 +3,7 @@
 // not strand or double-pay the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -441,6 +442,31 @@ TEST_F(WaterPlay, LevelTipsByLevel) {
         Msg::Send(MsgID::CloseWater);
         run->StepMs(300);
     }
+}
+
+}  // namespace
+
+#include "shell/testing/BusProbe.h"
+
+namespace {
+
+TEST_F(WaterPlay, CompletingLevelOneReportsStoresAndCreditsIt) {
+    Play(1);
+    BusProbe probe({MsgID::ReportScore, MsgID::UpLv, MsgID::CompleteTask});
+    Pour(0, 1);
+    run->StepMs(3000);
+    ASSERT_TRUE(Shown("GameOverWnd"));
+    EXPECT_EQ(probe.Count(MsgID::ReportScore), 1u);
+    auto lv = probe.Of(MsgID::UpLv);
+    lv.erase(std::remove(lv.begin(), lv.end(), "0"), lv.end());  // the experience bar refreshing a level-up
+    EXPECT_EQ(lv, (std::vector<std::string>{"10", "3"})) << "the window's, then the level's";
+    const auto tasks = probe.Of(MsgID::CompleteTask);
+    EXPECT_EQ(std::count(tasks.begin(), tasks.end(), "1704,1,add"), 1);
+    EXPECT_EQ(GameParams::_CurLv, 2);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(GameParams::_CurLvKey, 0), 2);
+    EXPECT_NE(run->Text("GameOverWnd/title").find("Level 1"), std::string::npos) << "the completed level";
+    run->StepMs(1200);
+    EXPECT_EQ(run->Text("GameOverWnd/_Bar/title"), "1/15");
 }
 
 }  // namespace
