@@ -90,13 +90,13 @@ void GameEventListen::InitMgr() {
         return StringFormat::Format("[color=#3FFF11]{0}[/color]/{1}", GameParams::_CurLv, GameParams::_MaxLv);
     };
     SignWnd::AddDefineNum() = [](int32_t n) { AddDefineNum(n); };
-    Bind();
+    BindMessages();
     GameCoreBase::InitMgr();
 }
 
 GameWnd* GameEventListen::Window() const { return _GameWnd && _GameWnd->_Exist() ? _GameWnd.get() : nullptr; }
 
-void GameEventListen::Bind() {
+void GameEventListen::BindMessages() {
     MessagerBase::Bind(MsgID::OpenWaterSort, [this](IMsg* m) -> IMsgRst* { return Start(m); });
     MessagerBase::Bind(MsgID::WaterRestart, [this](IMsg* m) -> IMsgRst* { return Restart(m); });
     MessagerBase::Bind(MsgID::RefashTheme, [this](IMsg*) -> IMsgRst* {

@@ -74,7 +74,7 @@ public:
     static void ReportLevel(int32_t lv);
 
 private:
-    void Bind();
+    void BindMessages();
     GameWnd* Window() const;
     void OnGuideStep(int32_t step);
     bool StartLevel();
