@@ -332,6 +332,8 @@ TEST_F(MiscUi, SharingCopiesTheTextAndTheVideoChannelCountsItsTask) {
     ASSERT_TRUE(share->_Wnd);
     EXPECT_TRUE(share->_Wnd->_Exist());
     EXPECT_EQ(Child(share->_Wnd.get(), "_ShareBtn")->text(), Local("现在分享！"));
+    Run(0.5);
+    Shoot("share");
 }
 
 TEST_F(MiscUi, ThePackageHoldsEveryChildTheWindowsLookUp) {
