@@ -2,21 +2,19 @@
 // is filled once its manager exists; an empty slot is skipped at start-up.
 #include <memory>
 
-#include "framework/boot/MgrCtrl.h"
-#include "framework/tables/LoadTableMgr.h"
-#include "framework/ui/UIPkgMgr.h"
-#include "framework/ui/UIRoot.h"
 #include "app/UiHost.h"
 #include "engine/GameObject.h"
 #include "framework/boot/MainRoot.h"
 #include "framework/boot/MainScript.h"
+#include "framework/boot/MgrCtrl.h"
 #include "framework/effects/BeizerMgr.h"
 #include "framework/effects/EffectsSetup.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/VibratorMgr.h"
+#include "framework/tables/LoadTableMgr.h"
 #include "framework/theme/ShaderUtils.h"
-#include "services/platform/AutoBrightness.h"
-#include "services/platform/SDKUtils.h"
+#include "framework/ui/UIPkgMgr.h"
+#include "framework/ui/UIRoot.h"
 #include "games/dice/ContinueMgr.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
@@ -25,6 +23,19 @@
 #include "games/dice/ReplayMgr.h"
 #include "games/dice/ShuffleShopMgr.h"
 #include "games/dice/StartMgr.h"
+#include "games/water/GameEventListen.h"
+#include "services/ads/AdsCtrl.h"
+#include "services/analytics/AnalyseMgr.h"
+#include "services/analytics/AnalyseUtils.h"
+#include "services/moregames/AutoMgr.h"
+#include "services/moregames/DownloadJson.h"
+#include "services/moregames/LogCollect.h"
+#include "services/moregames/MoreGameMgr.h"
+#include "services/platform/AutoBrightness.h"
+#include "services/platform/SDKUtils.h"
+#include "services/ranking/PhbMrg.h"
+#include "services/ranking/UserSDKMgr.h"
+#include "shell/achievements/ChengjiuMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -35,16 +46,6 @@
 #include "shell/shop/ShopMgr.h"
 #include "shell/splash/SplashLogic.h"
 #include "shell/tasks/TaskMgr.h"
-#include "services/ads/AdsCtrl.h"
-#include "services/analytics/AnalyseMgr.h"
-#include "services/analytics/AnalyseUtils.h"
-#include "services/moregames/AutoMgr.h"
-#include "services/moregames/DownloadJson.h"
-#include "services/moregames/LogCollect.h"
-#include "services/moregames/MoreGameMgr.h"
-#include "services/ranking/PhbMrg.h"
-#include "services/ranking/UserSDKMgr.h"
-#include "shell/achievements/ChengjiuMgr.h"
 
 namespace app {
 
@@ -95,6 +96,7 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
+    r.main[20] = make<WaterSort::GameEventListen>();
     r.main[22] = make<AutoMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();

@@ -326,12 +326,14 @@ TEST_F(MiscUi, SharingCopiesTheTextAndTheVideoChannelCountsItsTask) {
     EXPECT_EQ(probe->Of(MsgID::UmengLog),
               (std::vector<std::string>{"youtube|任务点击跳转YOUTUBE", "youtube|任务点击跳转YOUTUBE"}));
 
-    // The invitation's package comes with the water-sort game; until then asking
-    // for it answers and shows nothing.
+    // The invitation comes with the water-sort game's package.
     EXPECT_EQ(Msg::Send(MsgID::OpenShareFriend)->_I(), 1);
     EXPECT_EQ(Msg::Send(MsgID::OpenShareFriend)->_I(), 1);
     ASSERT_TRUE(share->_Wnd);
-    EXPECT_FALSE(share->_Wnd->_Exist());
+    EXPECT_TRUE(share->_Wnd->_Exist());
+    EXPECT_EQ(Child(share->_Wnd.get(), "_ShareBtn")->text(), Local("现在分享！"));
+    Run(0.5);
+    Shoot("share");
 }
 
 TEST_F(MiscUi, ThePackageHoldsEveryChildTheWindowsLookUp) {

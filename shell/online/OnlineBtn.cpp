@@ -80,4 +80,7 @@ void OnlineBtn::OnClick() {
     Msg::Send(MsgID::OpenOnlineRewardWnd);
     _CanClaim = false;
     _CurTime = _SaveTime = kFullTime;
+    // The new countdown is stored with the claim: a quit right after it must
+    // not find the old zero and offer the gift again.
+    PlayerPrefsMgr::SetInt(kStoreKey, kFullTime);
 }

@@ -267,3 +267,104 @@ TEST(SignDay, TheNextDayOffersTheNextGiftAGapRestartsAndTheYearTurnCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sign-in window over the real package, on dates the test sets.
+class SignUi : public OnlineUi {
+protected:
+    void TearDown() override {
+        engine::Time::SetDateClock(nullptr);
+        SignWnd::AddDefineNum() = nullptr;
+        OnlineUi::TearDown();
+    }
+    void On(int y, int m, int d) {
+        engine::Time::SetDateClock([y, m, d] { return engine::Time::MakeDate(y, m, d, 12); });
+    }
+    // Opens the window, claims (plainly or after a video) and lands the gift.
+    void Claim(SignWnd& wnd, bool video) {
+        wnd.Open();
+        Run(0.5);
+        ASSERT_TRUE(wnd._IsShow());
+        if (video) {
+            TapObject(wnd._LookAdsBtn);
+            ASSERT_TRUE(BusProbe::lastBoolCb());
+            BusProbe::lastBoolCb()(true);
+        } else {
+            TapObject(wnd._Claim);
+        }
+        Run(0.1);
+        ASSERT_TRUE(BusProbe::lastFlight());
+        BusProbe::lastFlight()();
+        BusProbe::lastFlight() = nullptr;
+        Run(0.6);
+    }
+};
+
+TEST_F(SignUi, DaysFollowOnAcrossTheYearTurnAndPayTheirGifts) {
+    int bottles = 0;
+    SignWnd::AddDefineNum() = [&bottles](int32_t n) { bottles += n; };
+    SignWnd wnd;
+    // 30 and 31 December, then 1 January: days 1, 2 and 3 (one extra bottle).
+    On(2026, 12, 30);
+    Claim(wnd, false);
+    On(2026, 12, 31);
+    Claim(wnd, true);
+    EXPECT_EQ(probe->Of(MsgID::InCome), (std::vector<std::string>{"80", "200"}));
+    On(2027, 1, 1);
+    wnd.Open();
+    Run(0.5);
+    EXPECT_EQ(wnd._DayIndex, 2);
+    EXPECT_EQ(wnd._CurItem->GetChild("_DayLabel")->text(), Local("今日"));
+    EXPECT_EQ(wnd._Items[3]->GetChild("_DayLabel")->text(), "Day 4");
+    EXPECT_EQ(wnd._Items[2]->GetChild("_ItemNumLabel")->text(), "+1");
+    Shoot("sign");
+    wnd.Close();
+    Run(0.6);
+    Claim(wnd, false);
+    EXPECT_EQ(bottles, 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("_SignDay", 0), 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("_DayIndex", -1), 2);
+    // A day missed: the calendar starts again at day 1.
+    On(2027, 1, 3);
+    wnd.Open();
+    Run(0.5);
+    EXPECT_EQ(wnd._DayIndex, 0);
+}
+
+TEST_F(SignUi, OneClaimADayStoredBeforeTheGiftFlies) {
+    SignWnd wnd;
+    On(2026, 4, 10);
+    wnd.Open();
+    Run(0.5);
+    TapObject(wnd._Claim);
+    ASSERT_TRUE(BusProbe::lastFlight());
+    // Before the flight lands the day is already stored (a quit now cannot claim it again).
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("_SignDay", 0), 100);
+    EXPECT_EQ(probe->Count(MsgID::InCome), 1u);
+    TapObject(wnd._Claim);
+    EXPECT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u) << "one claim per tap burst";
+    BusProbe::lastFlight()();
+    Run(0.6);
+    EXPECT_FALSE(wnd._Exist());
+
+    // Opened again the same day: nothing to claim.
+    wnd.Open();
+    Run(0.5);
+    EXPECT_TRUE(wnd._Claimed);
+    EXPECT_FALSE(wnd._Claim->enabled());
+    wnd.OnClaim(false);
+    EXPECT_EQ(probe->Count(MsgID::InCome), 1u);
+    EXPECT_EQ(probe->Count(MsgID::PlayLoopBeizer), 1u);
+}
+
+TEST_F(OnlineUi, AClaimStoresTheFullCountdownAtOnce) {
+    PlayerPrefsMgr::SetInt("OnlineBtn", 0);
+    OpenMain();
+    Run(0.2);
+    ASSERT_EQ(Status(), 1) << "a stored zero offers the gift";
+    TapObject(OnlineButton());
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("OnlineBtn", -1), 600000) << "a quit right now must not offer it again";
+}
+
+}  // namespace

@@ -8,7 +8,6 @@
 #include "shell/pause/LaunchPauseWnd.h"
 #include "shell/pause/MajongPauseWnd.h"
 #include "shell/pause/PtPauseWnd.h"
-#include "shell/pause/WaterHomeStandIn.h"
 #include "shell/pause/WaterPauseWnd.h"
 
 PauseMgr::PauseMgr() = default;
@@ -16,9 +15,6 @@ PauseMgr::~PauseMgr() = default;
 
 void PauseMgr::InitMgr() {
     Bind(MsgID::OpenPauseWnd, [this](IMsg* m) { return OpenPauseWnd(m); });
-    // Until the water sort's manager exists, its pause window's home button
-    // would leave the dice game on a stopped board.
-    waterHome_ = std::make_unique<WaterHomeStandIn>();
 }
 
 namespace {

@@ -9,7 +9,6 @@ class ElsPauseWnd;
 class LaunchPauseWnd;
 class PtPauseWnd;
 class MajongPauseWnd;
-class WaterHomeStandIn;
 
 // Opens the pause window of a kind (MsgID::OpenPauseWnd); each kind's window
 // is made on its first request and kept for the run.
@@ -28,5 +27,4 @@ public:
 
 private:
     IMsgRst* OpenPauseWnd(IMsg* msg);
-    std::unique_ptr<WaterHomeStandIn> waterHome_;
 };

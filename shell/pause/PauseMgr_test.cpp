@@ -78,8 +78,7 @@ protected:
         guiRoot.reset();
         host.reset();
     }
-    // Listens to what the windows send (CloseWater only when asked, as a
-    // binder of it silences the stand-in).
+    // Listens to what the windows send (CloseWater only when asked).
     void Listen(bool closeWater = true) {
         probe = std::make_unique<BusProbe>(kSent);
         if (closeWater) probe->Bind(MsgID::CloseWater, [this](IMsg*) -> IMsgRst* {
@@ -255,22 +254,6 @@ TEST_F(PauseTest, RestartAndHomeOfEachGameAfterTheInterstitial) {
         else EXPECT_EQ(after.size(), 1u);
     }
     EXPECT_EQ(probe->Count(MsgID::Play), 0u);
-}
-
-// Nothing answers the water sort's close yet; the dice game shares its pause
-// window, so its home button must still reach the main window.
-TEST_F(PauseTest, WaterHomeReachesTheMainWindowUntilTheWaterSortAnswers) {
-    Listen(false);
-    ads->refuseAtOnce = true;
-    Pause(0);
-    Tap(*mgr->_WaterPause, "_HomeBtn");
-    EXPECT_EQ(probe->Count(MsgID::OpenMain), 1u);
-
-    MessagerBase waterSort;
-    waterSort.Bind(MsgID::CloseWater, [](IMsg*) -> IMsgRst* { return nullptr; });
-    Pause(0);
-    Tap(*mgr->_WaterPause, "_HomeBtn");
-    EXPECT_EQ(probe->Count(MsgID::OpenMain), 1u) << "the water sort's own manager answers now";
 }
 
 TEST_F(PauseTest, ThePackageHoldsEveryChildTheWindowsBind) {

@@ -12,6 +12,7 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "shell/online/OnlineRewardWnd.h"
+#include "shell/online/SignWnd.h"
 #include "shell/shop/FreeCoinsWnd.h"
 #include "shell/shop/ShopWnd.h"
 #include "shell/shop/ShowCoinWnd.h"
@@ -80,6 +81,11 @@ void ShopMgr::InitMgr() {
         if (!_OnlineWnd) _OnlineWnd = std::make_unique<OnlineRewardWnd>();
         _OnlineWnd->Open();
         return nullptr;
+    });
+    Bind(MsgID::OpenSignWnd, [this](IMsg*) -> IMsgRst* {
+        if (!_SignWnd) _SignWnd = std::make_unique<SignWnd>();
+        _SignWnd->Open();
+        return MsgRstInt::One();
     });
     Bind(MsgID::GetFirstLoginDay, [](IMsg*) -> IMsgRst* { return MsgRstInt::Get(_FirstLogin); });
 }

@@ -10,6 +10,7 @@ class ShopWnd;
 class FreeCoinsWnd;
 class ShowCoinWnd;
 class OnlineRewardWnd;
+class SignWnd;
 
 // The one coin balance and the only place that changes it; also the first
 // launch's date and the shop, free-coins and coin-reward windows.
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<FreeCoinsWnd> _FreeCoinsWnd;
     std::unique_ptr<ShowCoinWnd> _ShowCoin;
     std::unique_ptr<OnlineRewardWnd> _OnlineWnd;
+    std::unique_ptr<SignWnd> _SignWnd;
 
     // Day of the year and hour of the first launch; 0 on every later launch.
     static int32_t _FirstLogin;
