@@ -17,6 +17,7 @@
 #include "framework/theme/ShaderUtils.h"
 #include "services/platform/AutoBrightness.h"
 #include "services/platform/SDKUtils.h"
+#include "games/blocks/Els1010.h"
 #include "games/dice/ContinueMgr.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
@@ -80,6 +81,7 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
+    r.main[21] = make<Els1010>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();
