@@ -66,6 +66,7 @@ Els1010::Els1010() {
     _Guide.reset();
     ElsPanelUI::_PlayerNum = 0;
     ElsParams::_LogScoreNum = 0;
+    _Inst = this;
 }
 
 Els1010::~Els1010() {
@@ -76,6 +77,7 @@ Els1010::~Els1010() {
     _BestWnd.reset();
     _Ctrl.reset();
     _Guide.reset();
+    if (_Inst == this) _Inst = nullptr;
 }
 
 ElsAddOneWnd* Els1010::Window() const { return _Wnd && _Wnd->_Exist() ? _Wnd.get() : nullptr; }

@@ -33,6 +33,8 @@ public:
     ~Els1010() override;
 
     static inline std::unique_ptr<ELS::Guide> _Guide;
+    // The manager of the running app (tests and tools reach the game through it).
+    static inline Els1010* _Inst = nullptr;
 
     std::unique_ptr<ElsAddOneWnd> _Wnd;
     std::unique_ptr<ElsOverWnd> _OverWnd;
