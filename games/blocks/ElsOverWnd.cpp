@@ -37,6 +37,8 @@ bool ElsOverWnd::OnOpen() {
     ++opening_;
     isLookAds = false;
     _Status = ClooseStatus::Restart;
+    // The way on is the new-game button or home; a close mark would only restart as well.
+    if (_CloseBtn) _CloseBtn->SetVisible(false);
     std::weak_ptr<ElsOverWnd*> life = life_;
     auto on = [&](const char* n, std::function<void(ElsOverWnd&)> fn) {
         if (auto o = wnd->GetChild(n))
