@@ -127,10 +127,10 @@ inline std::vector<std::pair<int, int>> Cross() {
 
 // Design point of the finger that holds a single cell's anchor on board cell (x, y).
 inline std::pair<float, float> FingerForCell(int x, int y) {
-    return {20.0f + 68.0f * static_cast<float>(x) + 34.0f, 261.0f + 68.0f * static_cast<float>(y) + 254.0f};
+    return {20.0f + 68.0f * static_cast<float>(x) + 34.0f, 213.0f + 68.0f * static_cast<float>(y) + 254.0f};
 }
 
-constexpr float kSlot0X = 96, kSlotY = 1062;
+constexpr float kSlot0X = 96, kSlotY = 1010;
 
 
 inline bool Shown(const app::AppDriver& d, const std::string& path) {

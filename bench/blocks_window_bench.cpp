@@ -75,7 +75,7 @@ static void BM_BlocksWindowFrameWhileDragging(benchmark::State& state) {
             if ((x + 2 * y) % 7 != 0) filled.push_back({x, y});
     auto d = Open("pp-bench-blocks-drag", Board(filled));
     auto& h = d->host();
-    h.PointerDown(96, 1062);
+    h.PointerDown(96, 1010);
     h.StepFrame(16);
     int frame = 0;
     for (auto _ : state) {
@@ -110,13 +110,13 @@ static void BM_BlocksWindowFrameWhileTwoLinesClear(benchmark::State& state) {
                 Msg::Send(MsgID::Refash1010Group);
             }
             h.StepFrames(20);
-            h.PointerDown(96, 1062);
+            h.PointerDown(96, 1010);
             h.StepFrame(16);
-            h.PointerMove(80, 1000);
+            h.PointerMove(80, 960);
             h.StepFrame(16);
-            h.PointerMove(54, 1127);
+            h.PointerMove(54, 1079);
             h.StepFrame(16);
-            h.PointerUp(54, 1127);
+            h.PointerUp(54, 1079);
             h.StepFrames(20);
             state.ResumeTiming();
         }
