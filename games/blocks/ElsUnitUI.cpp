@@ -14,6 +14,7 @@
 #include "gui/UIPackage.h"
 
 ElsUnitUI::~ElsUnitUI() {
+    *life_ = nullptr;
     if (box) box->Dispose();
 }
 
@@ -95,7 +96,10 @@ ElsUnitUI* ElsUnitUI::Clone() const {
 void ElsUnitUI::BeginCarsh() {
     const uint32_t lease = PoolLease();
     const float delay = static_cast<float>(_MinDisBom + 2) * 0.04f;
-    gui::GTween::DelayedCall(delay)->OnComplete([this, lease] { Carsh(lease); });
+    std::weak_ptr<ElsUnitUI*> life = life_;
+    gui::GTween::DelayedCall(delay)->OnComplete([life, lease] {
+        if (auto p = life.lock(); p && *p) (*p)->Carsh(lease);
+    });
 }
 
 void ElsUnitUI::Carsh(uint32_t lease) {
@@ -114,8 +118,10 @@ void ElsUnitUI::Carsh(uint32_t lease) {
 
 void ElsUnitUI::SetGray(float delay, bool gray) {
     const uint32_t lease = PoolLease();
-    gui::GTween::DelayedCall(delay)->OnComplete([this, lease, gray] {
-        if (!_Reseted_ && PoolLease() == lease) _Gray(gray);
+    std::weak_ptr<ElsUnitUI*> life = life_;
+    gui::GTween::DelayedCall(delay)->OnComplete([life, lease, gray] {
+        auto p = life.lock();
+        if (p && *p && !(*p)->_Reseted_ && (*p)->PoolLease() == lease) (*p)->_Gray(gray);
     });
 }
 

@@ -20,7 +20,7 @@ class ElsUnitUI : public IPool {
 public:
     enum class Tips : int32_t { NONE = 0, TIPS = 1 };
 
-    ElsUnitUI() = default;
+    ElsUnitUI() : life_(std::make_shared<ElsUnitUI*>(this)) {}
     ~ElsUnitUI() override;
 
     std::shared_ptr<gui::GComponent> box;
@@ -69,4 +69,6 @@ private:
     void Build();
     void Carsh(uint32_t lease);
     bool _Reseted_ = false;
+    // A pool at its limit deletes what it is given back; delayed steps check this first.
+    std::shared_ptr<ElsUnitUI*> life_;
 };

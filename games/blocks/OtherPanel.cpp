@@ -12,6 +12,8 @@ namespace ELS_1010_TOOLS {
 OtherPanel::OtherPanel(const std::shared_ptr<gui::GComponent>& wnd) {
     _PauseBtn = wnd->GetChild("_PauseBtn");
     _GuideLab = wnd->GetChild("_GuideLab");
+    _GuideBg = wnd->GetChild("_GuideBg");
+    if (_GuideBg) _GuideBg->SetAlpha(0);
     _MaxScoreLab = wnd->GetChild("_MaxScoreLab");
     _CoinBtn = wnd->GetChild("_CoinBtn");
     if (auto s = wnd->GetChild("_ScoreLab")) _ScoreLab = std::make_unique<Morrowfen::UILabelInt>(s);
@@ -33,9 +35,11 @@ void OtherPanel::OnGuide(const std::string& format, const std::string& argument)
 }
 
 void OtherPanel::TweenFadeGuide(float alpha, float seconds, float delay) {
-    if (!_GuideLab) return;
-    gui::GTween::Kill(_GuideLab, false, gui::TweenPropType::Alpha);
-    _GuideLab->TweenFade(alpha, seconds)->SetDelay(delay);
+    for (const auto& o : {_GuideLab, _GuideBg}) {
+        if (!o) continue;
+        gui::GTween::Kill(o, false, gui::TweenPropType::Alpha);
+        o->TweenFade(alpha, seconds)->SetDelay(delay);
+    }
 }
 
 void OtherPanel::HidePause() {

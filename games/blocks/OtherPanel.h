@@ -20,6 +20,8 @@ public:
 
     std::shared_ptr<gui::GObject> _PauseBtn;
     std::shared_ptr<gui::GObject> _GuideLab;
+    // The ribbon the tutorial text stands on; it fades with the text.
+    std::shared_ptr<gui::GObject> _GuideBg;
     std::unique_ptr<Morrowfen::UILabelInt> _ScoreLab;
     std::shared_ptr<gui::GObject> _MaxScoreLab;
     std::shared_ptr<gui::GObject> _CoinBtn;
