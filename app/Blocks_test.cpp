@@ -146,3 +146,32 @@ TEST(BlocksApp, PauseContinuesAndRestarts) {
     EXPECT_EQ(PlayerPrefsMgr::GetString("ZfxDic"), "");
     for (int s = 0; s < 3; ++s) EXPECT_TRUE(Els1010::_Inst->_Ctrl->_Groups[static_cast<size_t>(s)]) << s;
 }
+
+// The reward bar pays when it fills: the coins are credited at once (the
+// flying coins only show them), and the bar starts the next level empty; a
+// partly filled bar comes back as it was.
+TEST(BlocksApp, TheRewardBarPaysAtOnceAndKeepsItsLevel) {
+    BlocksRun run({{"Coins_Num", 0}, {"Coins_Num_Value", 9995}, {"ElsGroups_0", 2 * 256 + 1},
+                   {"ElsGroups_1", 4 * 256 + 2}, {"ElsGroups_2", 5 * 256 + 2}});
+    auto& d = run.Open();
+    const int32_t coins = Msg::GetCoins();
+    auto [fx, fy] = FingerForCell(3, 3);
+    run.DragTo(kSlot0X, kSlotY, fx, fy);
+    run.Release(fx, fy);
+    // The drop lands after 0.35 s; the coins are there before any coin has flown.
+    d.StepMs(400);
+    EXPECT_EQ(Msg::GetCoins(), coins + 10);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Coins_Num", -1), 1);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Coins_Num_Value", -1), 0);
+    // Leaving while the coins fly loses nothing and pays nothing twice.
+    Msg::Send(MsgID::Close1010);
+    d.StepMs(3000);
+    EXPECT_EQ(Msg::GetCoins(), coins + 10);
+
+    // A restart from outside the game clears the stored board and bar without its views.
+    Msg::Send(MsgID::Restart1010, 0);
+    d.StepMs(500);
+    EXPECT_TRUE(Shown(d, "1010AddOneWnd"));
+    EXPECT_EQ(Els1010::_Inst->_Board.CountFilled(), 0);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Coins_Num", -1), 0);
+}
