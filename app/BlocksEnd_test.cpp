@@ -106,6 +106,8 @@ TEST(BlocksEnd, TheEndOfAGameByScoreAndBest) {
         Msg::Send(MsgID::Over1010);
         d.StepMs(1000);
         ASSERT_TRUE(Shown(d, c.first)) << c.name;
+        // For a look at each dialog: PP_BLOCKS_SHOT_DIR=<folder>.
+        if (const char* dir = std::getenv("PP_BLOCKS_SHOT_DIR")) d.Screenshot(std::string(dir) + "/" + c.first + ".png");
         CloseDialog(d, c.first);
         EXPECT_EQ(Shown(d, "HightScoreWnd"), c.bestWnd) << c.name;
         if (c.bestWnd) {
