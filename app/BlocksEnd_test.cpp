@@ -8,6 +8,7 @@
 #include "games/blocks/ElsAddOneWnd.h"
 #include "games/blocks/ElsContinueWnd.h"
 #include "games/blocks/ElsOverWnd.h"
+#include "games/blocks/ToolsPanel.h"
 #include "games/blocks/ElsGroupUI.h"
 #include "games/blocks/model/ElsAddOneCtrl.h"
 #include "games/blocks/model/ElsGroupBase.h"
@@ -64,7 +65,9 @@ TEST(BlocksEnd, AStuckGameOffersOneReviveThenEnds) {
     EXPECT_TRUE(Els1010::_Inst->_IsContinued);
     ASSERT_TRUE(d.TapPath("1010ContinueWnd/_ContinueAdsBtn"));
     WatchVideo(d);
-    d.StepMs(2500);
+    d.StepMs(900);
+    if (const char* f = std::getenv("PP_BLOCKS_SHOT_REVIVE")) d.Screenshot(f);
+    d.StepMs(1600);
     EXPECT_FALSE(Shown(d, "1010ContinueWnd"));
     for (int s = 0; s < 3; ++s) {
         ElsGroupBase* p = Els1010::_Inst->_Ctrl->_Groups[static_cast<size_t>(s)];
@@ -143,4 +146,28 @@ TEST(BlocksEnd, ProtectionKeepsTheScoreAndTheEndWindowStartsAgain) {
     EXPECT_FALSE(Shown(d, "ElsGameOverWnd"));
     EXPECT_EQ(Msg::Send(MsgID::ElsScore)->_I(), 0);
     EXPECT_TRUE(Shown(d, "1010AddOneWnd"));
+}
+
+// Stuck dealt pieces with an empty storage box: with 5 coins the game goes on
+// and the box is shown as the way out. With fewer than 5 coins the box
+// refuses a dropped piece, which slides home, and the same tray ends the game.
+TEST(BlocksEnd, StuckPiecesWithCoinsPointToTheStorageBox) {
+    auto seed = Stuck(100, 2000);
+    seed.erase("ElsGroups_3");
+    BlocksRun run(seed);
+    auto& d = run.Open();
+    d.StepMs(100);
+    EXPECT_FALSE(Els1010::_Inst->_Wnd->_IsGameOver);
+    EXPECT_EQ(Els1010::_Inst->_Wnd->_ToolsPanel->GetPushBlock(), 2);
+
+    // Down to 4 coins, the box cannot be paid for: a drop there is refused.
+    Msg::UseCoin(Msg::GetCoins() - 4);
+    run.DragTo(kSlot0X, kSlotY, 616, 1110);
+    run.Release(616, 1110);
+    d.StepMs(500);
+    EXPECT_EQ(Msg::GetCoins(), 4);
+    EXPECT_FALSE(Els1010::_Inst->_Wnd->GetGroup(3));
+    EXPECT_TRUE(Els1010::_Inst->_Wnd->GetGroup(0));
+    Msg::Send(MsgID::Refash1010Group);
+    EXPECT_TRUE(Els1010::_Inst->_Wnd->_IsGameOver);
 }
