@@ -114,6 +114,7 @@ TEST(BlocksEnd, TheEndOfAGameByScoreAndBest) {
         CloseDialog(d, c.first);
         EXPECT_EQ(Shown(d, "HightScoreWnd"), c.bestWnd) << c.name;
         if (c.bestWnd) {
+            if (const char* dir = std::getenv("PP_BLOCKS_SHOT_DIR")) d.Screenshot(std::string(dir) + "/HightScoreWnd.png");
             d.TapPath("HightScoreWnd");
             d.StepMs(1500);
         }
