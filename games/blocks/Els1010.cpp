@@ -200,7 +200,7 @@ void Els1010::Bindings() {
     });
     Bind(MsgID::Over1010, [this](IMsg*) { return Over1010(); });
     Bind(MsgID::Open1010OverWnd, [this](IMsg* m) { return Over(m); });
-    Bind(MsgID::PushD, [this](IMsg*) -> IMsgRst* {
+    Bind(MsgID::PushD, [](IMsg*) -> IMsgRst* {
         if (Msg::GetCoins() >= ElsParams::_PushDCoin) return MsgRstBool::Get(true);
         return MsgRstBool::Get(_Guide && _Guide->_OnGuide);
     });
