@@ -12,6 +12,8 @@
 #include "games/blocks/model/ElsAddOneCtrl.h"
 #include "games/blocks/model/ElsGroupBase.h"
 #include "games/blocks/model/ElsGuideBoards.h"
+#include "framework/ui/UIRoot.h"
+#include "gui/GComponent.h"
 
 using namespace blocks_test;
 
@@ -65,8 +67,10 @@ TEST(BlocksGuide, TheFirstGameWalksThroughTheThreeBoardsAndTheStorageBox) {
         EXPECT_EQ(Els1010::_Inst->_Board.At(0, 0)._Status, ElsStatus::NOUSE);
         PlaceSlot1(run, s.anchor.x, s.anchor.y);
         EXPECT_EQ(Msg::Send(MsgID::ElsScore)->_I(), s.score);
-        // The pause before the next board.
+        // The pause before the next board takes no touches, then gives them back.
+        EXPECT_FALSE(UIRoot::inst->_UIRoot->touchable());
         run.d->StepMs(2200);
+        EXPECT_TRUE(UIRoot::inst->_UIRoot->touchable());
     }
     // The storage step: an empty board, a dealt tray, the box being shown.
     EXPECT_FALSE(Els1010::_Inst->_Wnd->isGuide);

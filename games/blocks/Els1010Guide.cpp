@@ -16,6 +16,7 @@
 #include "games/blocks/model/ElsGroupBase.h"
 #include "games/blocks/model/ElsGuideBoards.h"
 #include "gui/GComponent.h"
+#include "framework/ui/UIRoot.h"
 #include "gui/GRoot.h"
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
@@ -45,9 +46,10 @@ void Els1010::GuideBindings() {
         const float seconds = i ? static_cast<float>(i->_Value) : 1.0f;
         if (auto* w = Window(); w && w->_OtherPanel) w->_OtherPanel->TweenFadeGuide(0, 2);
         // Touches wait for the next board; they always come back.
-        if (auto* root = gui::GRoot::inst()) root->SetTouchable(false);
-        gui::GTween::DelayedCall(seconds)->OnComplete([] {
-            if (auto* root = gui::GRoot::inst()) root->SetTouchable(true);
+        std::weak_ptr<gui::GComponent> root = UIRoot::inst ? UIRoot::inst->_UIRoot : nullptr;
+        if (auto r = root.lock()) r->SetTouchable(false);
+        gui::GTween::DelayedCall(seconds)->OnComplete([root] {
+            if (auto r = root.lock()) r->SetTouchable(true);
             if (_Guide) _Guide->Update();
         });
         return MsgRstInt::One();
