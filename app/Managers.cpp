@@ -15,6 +15,7 @@
 #include "framework/theme/ShaderUtils.h"
 #include "framework/ui/UIPkgMgr.h"
 #include "framework/ui/UIRoot.h"
+#include "games/blocks/Els1010.h"
 #include "games/dice/ContinueMgr.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
@@ -97,6 +98,7 @@ void RegisterManagers() {
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
     r.main[20] = make<WaterSort::GameEventListen>();
+    r.main[21] = make<Els1010>();
     r.main[22] = make<AutoMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();

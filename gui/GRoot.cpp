@@ -107,6 +107,8 @@ GObject* GRoot::HitNode(GObject* o, const Affine& parentM, Vec2 p, bool layeredT
     if (!o->internalVisible() || !o->touchable() || o->isDisposed()) return nullptr;
     if (o->renderLayer() > 0 && !layeredTop) return nullptr;
     Affine m = parentM * o->LocalMatrix();
+    // An object scaled to nothing covers no point (its inverse would map every point to its corner).
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return nullptr;
     Vec2 local = m.Inverse().Apply(p);
     if (auto* c = dynamic_cast<GComponent*>(o)) {
         bool inside = local.x >= 0 && local.y >= 0 && local.x < c->width() && local.y < c->height();

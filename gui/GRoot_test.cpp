@@ -98,6 +98,12 @@ TEST_F(GuiTest, HitTestIgnoresUntouchableAndInvisible) {
     wnd->AddChild(clip);
     EXPECT_EQ(root->HitTest({360, 360}), inner);
     EXPECT_EQ(root->HitTest({450, 450}), wnd);
+    // An object scaled to nothing (a label about to pop in) covers no point.
+    auto popping = rect(600, 600, 50, 50, Color::White(), "popping");
+    wnd->AddChild(popping);
+    popping->SetScale(0, 0);
+    EXPECT_EQ(root->HitTest({10, 10}), below);
+    EXPECT_EQ(root->HitTest({620, 620}), wnd);
 }
 
 TEST_F(GuiTest, Layer8DrawsAndHitsAboveALaterWindow) {

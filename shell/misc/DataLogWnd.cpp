@@ -45,7 +45,7 @@ std::string DataLogWnd::ItemText(int32_t i) {
     switch (i) {
         case 0: return bestScore(MsgID::DiceMax);
         case 1: return fromHook(WaterSortText(), "water sort");
-        case 2: return bestScore(MsgID::ElsScore);
+        case 2: return bestScore(MsgID::ElsMaxScore);
         case 3: return fromHook(MahjongText(), "mahjong");
         default: return "";
     }

@@ -71,7 +71,7 @@ protected:
         MakeManagers();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
             MsgID::ShowInterstitial, MsgID::ShowIntersVideo, MsgID::HasInterstitialVideo, MsgID::UmengLog,
-            MsgID::CompleteTask, MsgID::DiceMax, MsgID::ElsScore});
+            MsgID::CompleteTask, MsgID::DiceMax, MsgID::ElsMaxScore});
         main = host->engine().scene().CreateObject("main");
         main->AddComponent<SDKUtils>();
         BusProbe::lastBoolCb() = nullptr;
@@ -193,7 +193,7 @@ TEST_F(MiscUi, LeavingQuitsOnlyOnceTheInterstitialAnswersWhateverItSaysAndStayin
 
 TEST_F(MiscUi, TheRecordsRowsShowEachGameThatExistsAndShareFromThere) {
     probe->AnswerInt(MsgID::DiceMax, 4321);
-    probe->AnswerInt(MsgID::ElsScore, 77);
+    probe->AnswerInt(MsgID::ElsMaxScore, 77);
     Msg::Send(MsgID::OpenMain);
     Run(0.5);
     ASSERT_TRUE(logic->_Wnd);

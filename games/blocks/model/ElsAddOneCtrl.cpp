@@ -8,31 +8,43 @@
 #include "games/blocks/model/ElsGroupPool.h"
 #include "games/blocks/model/ElsParams.h"
 
-void ElsAddOneCtrl::InitButtom(const std::array<int32_t, kSlots>& stored) {
-    // The old pieces go back only after the new ones were taken, so a
-    // restored piece is not simply the object it replaces.
-    std::array<ElsGroupBase*, kSlots> old = _Groups;
+bool ElsAddOneCtrl::ValidValue(int32_t v) {
+    if (v <= 0 || v > 0xFFFF) return false;
+    const int32_t type = ElsGroupBase::GetPoolType(v);
+    return type >= 0 && type < ElsGroupBase::Zfx_Max && ElsGroupBase::GetColorIndex(v) < ElsParams::_ColorMax;
+}
+
+void ElsAddOneCtrl::InitButtom(const std::array<int32_t, kSlots>& stored, const std::array<int32_t, kSlots>& rotations) {
+    // The pieces shown until now go back first, so a restore never leaves
+    // one lent out twice and the pool hands out what it holds.
     for (int32_t slot = 0; slot < kSlots; ++slot) {
+        _Pool->Put(_Groups[slot]);
         _Groups[slot] = nullptr;
+    }
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
         const int32_t v = stored[slot];
         if (v == 0) continue;
-        const int32_t type = ElsGroupBase::GetPoolType(v);
-        int32_t color = ElsGroupBase::GetColorIndex(v);
-        ElsGroupBase* piece = _Pool->Get(type);
-        if (!piece) {
+        if (!ValidValue(v)) {
             engine::Log::Warning("Blocks: stored " + SlotKey(slot) + " = " + std::to_string(v) +
-                                 " names no piece; the slot stays empty");
+                                 " is not a piece of the palette; the slot stays empty");
             continue;
         }
-        if (color >= ElsParams::_ColorMax) {
-            engine::Log::Warning("Blocks: stored " + SlotKey(slot) + " = " + std::to_string(v) +
-                                 " has colour " + std::to_string(color) + "; colour 0 is used");
-            color = 0;
+        ElsGroupBase* piece = _Pool->Get(ElsGroupBase::GetPoolType(v));
+        piece->_ColorIndex = ElsGroupBase::GetColorIndex(v);
+        int32_t rot = rotations[slot];
+        if (rot < 0 || rot >= piece->RotationCount()) {
+            engine::Log::Warning("Blocks: stored " + RotateKey(slot) + " = " + std::to_string(rot) +
+                                 " is not a rotation of the piece; rotation 0 is used");
+            rot = 0;
         }
-        piece->_ColorIndex = color;
+        piece->_RotateIndex = rot;
         _Groups[slot] = piece;
     }
-    for (ElsGroupBase* p : old) _Pool->Put(p);
+}
+
+void ElsAddOneCtrl::StorePiece(int32_t slot, const ElsGroupBase& piece) {
+    Store(slot, piece.GetOnlyKey());
+    if (_StoreRotate) _StoreRotate(slot, piece._RotateIndex);
 }
 
 bool ElsAddOneCtrl::NeedRefashNewGroup() const {
@@ -56,7 +68,7 @@ bool ElsAddOneCtrl::RefashButtom(int32_t slot, const ElsBoard& board, int32_t sc
             ++redraws;
         }
         _Groups[j] = piece;
-        Store(j, piece->GetOnlyKey());
+        StorePiece(j, *piece);
     }
     return true;
 }
@@ -82,7 +94,7 @@ void ElsAddOneCtrl::OnSwitchButtom(int32_t from, int32_t to) {
     _Groups[to] = _Groups[from];
     _Groups[from] = nullptr;
     Store(from, 0);
-    Store(to, _Groups[to]->GetOnlyKey());
+    StorePiece(to, *_Groups[to]);
 }
 
 void ElsAddOneCtrl::Get3Block() {

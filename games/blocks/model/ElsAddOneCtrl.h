@@ -22,18 +22,24 @@ public:
 
     // Stored key of a slot: "ElsGroups_{slot}".
     static std::string SlotKey(int32_t slot) { return "ElsGroups_" + std::to_string(slot); }
+    // Stored rotation of a slot's piece: "ElsGroupsRotate_{slot}".
+    static std::string RotateKey(int32_t slot) { return "ElsGroupsRotate_" + std::to_string(slot); }
 
     std::array<ElsGroupBase*, kSlots> _Groups{};
     ElsRandom _RandomMgr;
     // Receives every slot value to store (colour * 256 + shape + 1, 0 empty).
     std::function<void(int32_t slot, int32_t value)> _Store;
+    // Receives the rotation of every stored piece.
+    std::function<void(int32_t slot, int32_t rotation)> _StoreRotate;
 
     explicit ElsAddOneCtrl(ElsGroupPool& pool) : _RandomMgr(pool), _Pool(&pool) {}
 
-    // Restores the slots from their stored values; values outside the format
-    // leave the slot empty. The rotation is not stored: each piece shows the
-    // one its pooled object carries.
-    void InitButtom(const std::array<int32_t, kSlots>& stored);
+    // Restores the slots from their stored values and rotations; values
+    // outside the format leave the slot empty, a rotation outside the shape's
+    // is rotation 0. The pieces held before go back to the pool first.
+    void InitButtom(const std::array<int32_t, kSlots>& stored, const std::array<int32_t, kSlots>& rotations = {});
+    // Whether a stored slot value names a piece (0, an empty slot, does not).
+    static bool ValidValue(int32_t v);
     // Uses a slot (slot >= 0) and deals when slots 0..2 are all empty. True
     // when the tray's views are to be rebuilt. `score` is the current score.
     bool RefashButtom(int32_t slot, const ElsBoard& board, int32_t score);
@@ -60,6 +66,7 @@ private:
     void Store(int32_t slot, int32_t value) {
         if (_Store) _Store(slot, value);
     }
+    void StorePiece(int32_t slot, const ElsGroupBase& piece);
     static bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kSlots; }
 
     ElsGroupPool* _Pool;

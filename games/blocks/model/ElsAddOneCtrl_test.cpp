@@ -162,28 +162,42 @@ TEST_F(ElsTrayTest, StorageMoveStoresBothSlots) {
 }
 
 TEST_F(ElsTrayTest, RestoresTheStoredTray) {
-    // A T of colour 3 left in rotation 2 in the pool.
-    ElsGroupBase* t = pool.Get(14);
-    t->_RotateIndex = 2;
-    pool.Put(t);
+    std::map<std::string, int32_t> rotations;
+    tray._StoreRotate = [&](int32_t slot, int32_t r) { rotations[ElsAddOneCtrl::RotateKey(slot)] = r; };
+    // Values outside the format: type code 0 and -1, shape 20, colour 9, negative, above 16 bits.
+    for (int32_t bad : {256, 255, 21, 9 * 256 + 1, -5, 1 << 17}) {
+        engine::Log::SetConsoleEnabled(false);
+        tray.InitButtom({bad, 0, 0, 0});
+        engine::Log::SetConsoleEnabled(true);
+        EXPECT_FALSE(tray._Groups[0]) << bad;
+    }
+    // A T of colour 3 in rotation 2; a rotation outside the shape's reads as 0.
     engine::Log::SetConsoleEnabled(false);
-    tray.InitButtom({783, 0, 21 * 1 + 256 * 0 + 0, 9 * 256 + 1});
+    tray.InitButtom({783, 0, 0, 2 * 256 + 5}, {2, 0, 0, 7});
     engine::Log::SetConsoleEnabled(true);
-    ASSERT_EQ(tray._Groups[0], t);
+    ASSERT_TRUE(tray._Groups[0]);
+    EXPECT_EQ(tray._Groups[0]->_PoolType(), 14);
     EXPECT_EQ(tray._Groups[0]->_ColorIndex, 3);
     EXPECT_EQ(tray._Groups[0]->_RotateIndex, 2);
-    EXPECT_FALSE(tray._Groups[1]);
-    EXPECT_FALSE(tray._Groups[2]);  // shape 20 does not exist
-    ASSERT_TRUE(tray._Groups[3]);   // colour 9 is outside the palette
-    EXPECT_EQ(tray._Groups[3]->_PoolType(), 0);
-    EXPECT_EQ(tray._Groups[3]->_ColorIndex, 0);
+    ASSERT_TRUE(tray._Groups[3]);
+    EXPECT_EQ(tray._Groups[3]->_PoolType(), 4);
+    EXPECT_EQ(tray._Groups[3]->_RotateIndex, 0);
     EXPECT_TRUE(stored.empty());
 
-    // Restoring again hands out other objects; the old ones go back idle.
-    tray.InitButtom({783, 0, 0, 0});
-    EXPECT_NE(tray._Groups[0], t);
-    EXPECT_EQ(tray._Groups[0]->_RotateIndex, 0);
-    EXPECT_EQ(pool.IdleCount(14), 1);
+    // Restoring again returns the pieces first: the same objects come back
+    // and nothing is left lent out twice.
+    ElsGroupBase* t = tray._Groups[0];
+    tray.InitButtom({783, 0, 0, 0}, {1, 0, 0, 0});
+    EXPECT_EQ(tray._Groups[0], t);
+    EXPECT_EQ(t->_RotateIndex, 1);
+    EXPECT_EQ(pool.IdleCount(14), 0);
+    EXPECT_EQ(pool.IdleCount(4), 1);
+
+    // A deal stores every piece's rotation with it.
+    tray.Reset(4);
+    tray.RefashButtom(-1, empty, 0);
+    for (int32_t slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(rotations[ElsAddOneCtrl::RotateKey(slot)], tray._Groups[slot]->_RotateIndex);
 }
 
 TEST_F(ElsTrayTest, ReviveAndTutorialTraysAreNotStored) {

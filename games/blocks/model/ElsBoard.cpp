@@ -180,9 +180,19 @@ std::optional<ElsPlacement> ElsBoard::PlaceAt(const ElsRotation& steps, int32_t 
 }
 
 int32_t ElsBoard::GetKey(const ElsCell& cell) {
+    // Only what was placed is stored: a cell under the dragged piece, or
+    // reserved by a piece still landing, is stored as it was before.
     ElsStatus s = cell._Status;
-    if (s == ElsStatus::HIGHLIGHT || s == ElsStatus::READY_BOM) s = ElsStatus::FILL;
-    return cell._Colored * 256 + static_cast<int32_t>(s) + 1;
+    int32_t color = cell._Colored;
+    if (cell._Ready2Fill || s == ElsStatus::HIGHLIGHT) {
+        s = ElsStatus::NONE;
+    } else if (s == ElsStatus::READY_BOM) {
+        s = cell._PreStatus;
+        color = cell._PreColored;
+    }
+    // An empty cell shows no colour, so none is kept for it.
+    if (s == ElsStatus::NONE) color = 0;
+    return color * 256 + static_cast<int32_t>(s) + 1;
 }
 
 std::string ElsBoard::SaveData() const {
@@ -240,11 +250,11 @@ void ElsBoard::LoadData(const std::string& text) {
                                  ", not a cell state; left empty");
             continue;
         }
-        int32_t color = (*v / 256) % 256;
+        const int32_t color = (*v / 256) % 256;
         if (color >= ElsParams::_ColorMax) {
             engine::Log::Warning("Blocks: saved cell " + std::to_string(*k) + " has colour " + std::to_string(color) +
-                                 "; colour 0 is used");
-            color = 0;
+                                 ", outside the palette; left empty");
+            continue;
         }
         ElsCell& c = _Datas[*k / 10][*k % 10];
         c._Status = static_cast<ElsStatus>(code - 1);
@@ -255,6 +265,17 @@ void ElsBoard::LoadData(const std::string& text) {
 void ElsBoard::ResetTiles() {
     for (auto& col : _Datas)
         for (ElsCell& c : col) c.SetNone();
+}
+
+int32_t ElsBoard::ClearNoUse() {
+    int32_t n = 0;
+    for (auto& col : _Datas)
+        for (ElsCell& c : col)
+            if (c._Status == ElsStatus::NOUSE || c._Status == ElsStatus::READY) {
+                c.SetNone();
+                ++n;
+            }
+    return n;
 }
 
 int32_t ElsBoard::CountFilled() const {

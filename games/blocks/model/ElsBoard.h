@@ -70,8 +70,8 @@ public:
     // Preview and placement in one step; nothing when the piece does not fit there.
     std::optional<ElsPlacement> PlaceAt(const ElsRotation& steps, int32_t color, int32_t x, int32_t y);
 
-    // Stored value of a cell: colour * 256 + status + 1, with the preview
-    // states stored as filled.
+    // Stored value of a cell: colour * 256 + status + 1, of what the cell held
+    // before any preview or reservation.
     static int32_t GetKey(const ElsCell& cell);
     // The stored board: {"keys":[0..99],"values":[...]} with key 10 * X + Y.
     std::string SaveData() const;
@@ -81,6 +81,8 @@ public:
     // Every cell empty, unreserved, nothing to give back.
     void ResetTiles();
 
+    // Blocked (and never-used READY) cells become empty; returns how many.
+    int32_t ClearNoUse();
     int32_t CountFilled() const;
 
 private:

@@ -235,8 +235,6 @@ TEST(ElsBoard, StoredFormRoundTrips) {
     ElsBoard b;
     Fill(b, 3, 7, 2);
     b.At(5, 5)._Status = ElsStatus::NOUSE;
-    b.At(1, 1)._Status = ElsStatus::HIGHLIGHT;  // saved as filled
-    b.At(1, 1)._Colored = 8;
     const std::string text = b.SaveData();
     auto j = engine::ParseJson(text, "test");
     ASSERT_TRUE(j);
@@ -245,7 +243,6 @@ TEST(ElsBoard, StoredFormRoundTrips) {
     EXPECT_EQ((*j)["keys"][37], 37);
     EXPECT_EQ((*j)["values"][37], 514);
     EXPECT_EQ((*j)["values"][55], 5);
-    EXPECT_EQ((*j)["values"][11], 8 * 256 + 2);
     EXPECT_EQ((*j)["values"][0], 1);
 
     ElsBoard c;
@@ -253,9 +250,24 @@ TEST(ElsBoard, StoredFormRoundTrips) {
     EXPECT_EQ(c.At(3, 7)._Status, ElsStatus::FILL);
     EXPECT_EQ(c.At(3, 7)._Colored, 2);
     EXPECT_EQ(c.At(5, 5)._Status, ElsStatus::NOUSE);
-    EXPECT_EQ(c.At(1, 1)._Status, ElsStatus::FILL);
-    EXPECT_EQ(c.CountFilled(), 2);
+    EXPECT_EQ(c.CountFilled(), 1);
     EXPECT_EQ(c.SaveData(), text);
+    // Outside the tutorial a blocked cell is an empty one.
+    EXPECT_EQ(c.ClearNoUse(), 1);
+    EXPECT_EQ(c.At(5, 5)._Status, ElsStatus::NONE);
+}
+
+// A save taken while a piece is previewed holds the board without the preview.
+TEST(ElsBoard, SavedBoardHoldsOnlyPlacedCells) {
+    ElsBoard b;
+    for (int32_t x = 0; x < 9; ++x) Fill(b, x, 9, 4);
+    const std::string before = b.SaveData();
+    ElsPreview preview;
+    b.ShowPreview(preview, {{0, 0}}, 6, ElsPos{9, 9});
+    ASSERT_EQ(preview._BomLine, 1);
+    EXPECT_EQ(b.SaveData(), before);
+    b.Reserve(preview);
+    EXPECT_EQ(b.SaveData(), before);
 }
 
 TEST(ElsBoard, BrokenStoredBoardKeepsWhatIsReadable) {
@@ -275,7 +287,7 @@ TEST(ElsBoard, BrokenStoredBoardKeepsWhatIsReadable) {
         {"not ints", "{\"keys\":[37,\"a\",39],\"values\":[2,2,2.5]}", 1, 2},
         {"repeated cell", "{\"keys\":[37,37],\"values\":[2,1]}", 1, 1},
         {"surplus values", "{\"keys\":[37],\"values\":[2,2]}", 1, 1},
-        {"colour outside the palette", "{\"keys\":[37],\"values\":[2306]}", 1, 1},
+        {"colour outside the palette", "{\"keys\":[37,38],\"values\":[2,2306]}", 1, 1},
     };
     for (const Case& c : cases) {
         LogCount log;
