@@ -66,6 +66,7 @@ public:
         PlayerPrefsMgr::Clear();
         d = std::make_unique<app::AppDriver>(dir_, 7);
         d->StepMs(3000);
+        d->DismissRateOffer();
         EXPECT_TRUE(d->TapPath("MainWnd/_Panel/2"));
         d->StepMs(1000);
         return *d;
