@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/AppDriver.h"
+#include "games/blocks/Els1010.h"
+#include "games/water/GameEventListen.h"
 #include "engine/Log.h"
 #include "framework/bus/IMsgRst.h"
 #include "framework/bus/Msg.h"
@@ -241,4 +243,24 @@ TEST(GameServicesApp, TheGamesReportsReachTheirBoardsAndTheComparison) {
     d.StepMs(400);
     EXPECT_EQ(ask(MsgID::GetPreScore), board[34].score);
     EXPECT_EQ(ask(MsgID::GetRank), 36);
+}
+
+TEST(GameServicesApp, TheWaterSortAndBlockPuzzleReportToTheirOwnBoards) {
+    auto run = app::AppDriver::Fresh(7);
+    auto& d = *run;
+    auto& gs = phone::GameServices::Get();
+    toMainSignedIn(d);
+    auto mine = [&](GameServicesIds::Board b) -> int64_t {
+        for (auto& row : gs.Standings(id(b)))
+            if (row.playerId == gs.playerId()) return row.score;
+        return -1;
+    };
+    // A completed water level is the level reported.
+    WaterSort::GameEventListen::ReportLevel(12);
+    EXPECT_EQ(mine(GameServicesIds::WaterLevel), 12);
+    // A new block best.
+    ASSERT_NE(Els1010::_Inst, nullptr);
+    Els1010::_Inst->SetScore(4321);
+    EXPECT_EQ(mine(GameServicesIds::BlockBest), 4321);
+    EXPECT_EQ(mine(GameServicesIds::MahjongLevel), -1);
 }

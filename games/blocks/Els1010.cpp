@@ -1,5 +1,7 @@
 #include "games/blocks/Els1010.h"
 
+#include "services/ranking/GameServicesIds.h"
+
 #include <memory>
 
 #include "engine/Log.h"
@@ -132,8 +134,8 @@ void Els1010::SetScore(int32_t value) {
 }
 
 void Els1010::ReportBest() {
-    // The game services wire their leaderboards to this one report.
-    Msg::Send(MsgID::ReportScore, std::string(kBestBoard), static_cast<int64_t>(_Params._MaxScore));
+    Msg::Send(MsgID::ReportScore, GameServicesIds::BoardId(GameServicesIds::BlockBest),
+              static_cast<int64_t>(_Params._MaxScore));
 }
 
 void Els1010::Bindings() {

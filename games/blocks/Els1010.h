@@ -24,7 +24,6 @@ class ProtectionWnd;
 class Els1010 : public GameCoreBase, public ITime {
 public:
     // Where the block puzzle reports its best; the game services set it up.
-    static constexpr const char* kBestBoard = "board_block_best";
     // How long the end of a game waits for an ad's answer before it goes on;
     // long enough for a video watched to its end.
     static constexpr float kAdWatchdog = 40.0f;

@@ -8,6 +8,7 @@
 #include "framework/effects/Finger.h"
 #include "framework/pools/PoolsMgr.h"
 #include "framework/save/PlayerPrefsMgr.h"
+#include "services/ranking/GameServicesIds.h"
 #include "framework/util/StringFormat.h"
 #include "games/water/DefinePanel.h"
 #include "games/water/DefineUI.h"
@@ -31,7 +32,6 @@ namespace WaterSort {
 
 namespace {
 // The water-sort level leaderboard; the game services give it its real id.
-const char* const kWaterLevelBoard = "board_water_level";
 bool winOnPlay = false;
 }  // namespace
 
@@ -66,8 +66,8 @@ void GameEventListen::SaveParams() {
 }
 
 void GameEventListen::ReportLevel(int32_t lv) {
-    // Placeholder until the game services wire the water leaderboard.
-    Msg::Send(MsgID::ReportScore, std::string(kWaterLevelBoard), static_cast<int64_t>(lv));
+    Msg::Send(MsgID::ReportScore, GameServicesIds::BoardId(GameServicesIds::WaterLevel), static_cast<int64_t>(lv));
+    Msg::Send(MsgID::RefashPhb);
 }
 
 void GameEventListen::UpdateLv() {
