@@ -118,6 +118,8 @@ TEST(DiceGuide, FreshInstallPlaysTutorialAByTheGuidedDrops) {
     // Three 1s merged; the fourth piece ends the tutorial for good.
     EXPECT_FALSE(Dice::StaticTool::_IsGuideA());
     EXPECT_EQ(engine::SettingsStore::Current().GetInt("_IsGuideA", 0), 1);
+    // The board it leaves is in the store with the flag, not only in the cache.
+    EXPECT_FALSE(engine::SettingsStore::Current().GetString("_DICE_HISTORY").empty());
     EXPECT_FALSE(Dice::GuideManager::HandShown());
     EXPECT_FALSE(Shown(Dice::GuideManager::_Jiantou));
     EXPECT_FALSE(Shown(Dice::GuideManager::_GuideTap));

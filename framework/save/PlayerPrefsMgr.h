@@ -26,6 +26,9 @@ public:
     // it belongs to (money and progress must not wait for the next second).
     static void SetInt(const std::string& key, int32_t value, bool _RightNowChange = false);
     static void SetString(const std::string& key, const std::string& value, bool _RightNowChange = false);
+    // Writes every pending entry back now, so it reaches the disk in this
+    // frame's commit together with what was set on the store directly.
+    static void WriteThrough() { WriteBack(); }
     // Deletes the string key from the store and the cache; the integer side stays.
     static void DeleteKey(const std::string& key);
 

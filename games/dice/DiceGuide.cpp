@@ -7,6 +7,7 @@
 #include "games/dice/DiceCollect.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceMain.h"
+#include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
 #include "games/dice/GuideManager.h"
@@ -96,6 +97,11 @@ void DiceGuide::RefreshA() {
     // The fourth piece: the first tutorial is over for good.
     GuideManager::SetGuideText(3);
     StaticTool::_IsGuideA(false);
+    // The done flag and the board it leaves reach the disk in one commit: a
+    // kill right after the tutorial must not keep "done" without the board.
+    GameCenter::SaveBoard();
+    if (GameCenter::_Game) DiceStore::SaveInts(*GameCenter::_Game);
+    PlayerPrefsMgr::WriteThrough();
     GuideManager::HideHand();
     GuideManager::SetJiantou(-1, -1);
     GuideManager::SetTap({}, -1);
