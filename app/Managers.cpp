@@ -21,6 +21,7 @@
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
+#include "games/mahjong/MahjongMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -80,6 +81,7 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
+    r.main[24] = make<Mahjong::MahjongMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();

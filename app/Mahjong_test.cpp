@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "app/AppDriver.h"
+#include "framework/bus/Msg.h"
+#include "games/mahjong/GlobalData.h"
+#include "games/mahjong/UIMahjong.h"
+#include "games/mahjong/model/MahjongData.h"
+#include "gui/GComponent.h"
+
+using Mahjong::MAHJONG_STATUS;
+using Mahjong::MahjongData;
+using Mahjong::MahjongTile;
+
+namespace {
+
+bool shown(const app::AppDriver& d, const std::string& path) {
+    auto o = d.Find(path);
+    return o && o->visible() && !o->isDisposed() && o->parent();
+}
+
+// Boots, raises the player to the mahjong entry's level and taps it.
+std::unique_ptr<app::AppDriver> OpenMahjong(uint64_t seed = 7) {
+    auto run = app::AppDriver::Fresh(seed);
+    run->StepMs(3000);
+    Msg::Send(MsgID::UpLv, 100000);
+    Msg::Send(MsgID::OpenMain);  // the main window reads the level when it shows
+    run->StepMs(500);
+    run->TapPath("MainWnd/_Panel/3");
+    run->StepMs(2500);
+    return run;
+}
+
+// A free pair on the board as the player sees it: two shown, unblocked tiles
+// with the same face.
+std::optional<std::pair<int32_t, int32_t>> FreePair() {
+    auto& q = MahjongData::_Inst()._Queen;
+    for (size_t i = 0; i < q.size(); ++i) {
+        const MahjongTile& a = q[i];
+        if (a._STATUS() == MAHJONG_STATUS::GRAY || a._STATUS() == MAHJONG_STATUS::HIDE) continue;
+        for (size_t j = i + 1; j < q.size(); ++j) {
+            const MahjongTile& b = q[j];
+            if (b._STATUS() == MAHJONG_STATUS::GRAY || b._STATUS() == MAHJONG_STATUS::HIDE) continue;
+            if (a._UrlID == b._UrlID) return std::make_pair(a._Key, b._Key);
+        }
+    }
+    return std::nullopt;
+}
+
+int32_t Live() {
+    int32_t n = 0;
+    for (const MahjongTile& t : MahjongData::_Inst()._Queen)
+        if (t._STATUS() != MAHJONG_STATUS::HIDE) ++n;
+    return n;
+}
+
+}  // namespace
+
+namespace app {
+
+// Taps the tile's face centre where the player sees it.
+void TapTile(AppDriver& d, int32_t key) {
+    for (UIMahjong* v : UIMahjong::_Datas)
+        if (v->_Key == key && v->_Com->parent() && v->_Com->visible()) {
+            Vector2 m = v->GetMid();
+            d.host().Tap(m.x, m.y);
+            d.StepFrames(1);
+            return;
+        }
+    ADD_FAILURE() << "no view for tile " << key;
+}
+
+// Plays the board out by tapping free pairs; answers the pairs tapped.
+int32_t PlayOut(AppDriver& d, int32_t maxPairs = 200) {
+    int32_t pairs = 0;
+    while (Live() > 0 && pairs < maxPairs) {
+        auto p = FreePair();
+        if (!p) break;
+        TapTile(d, p->first);
+        d.StepMs(100);
+        TapTile(d, p->second);
+        d.StepMs(300);
+        ++pairs;
+    }
+    return pairs;
+}
+
+}  // namespace app
+
+// A new player enters the tutorial: guide level 1 is dealt and its pairs are
+// matched by tapping them until the board is empty.
+TEST(Mahjong, MainWindowOpensTheTutorialAndItsPairsClearTheBoard) {
+    auto run = OpenMahjong();
+    auto& d = *run;
+    ASSERT_TRUE(shown(d, "MajongWnd"));
+    EXPECT_EQ(Mahjong::GlobalData::_GAME_STATUS, Mahjong::GAME_STATUS::GUIDE);
+    const int32_t tiles = Live();
+    ASSERT_GE(tiles, 10);
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_GUIDE")) d.Screenshot(shot);
+    EXPECT_EQ(app::PlayOut(d), tiles / 2);
+    EXPECT_EQ(Live(), 0);
+    EXPECT_TRUE(Mahjong::GlobalData::_Win());
+}
