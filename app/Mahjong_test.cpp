@@ -9,6 +9,7 @@
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
 #include "games/mahjong/model/MahjongData.h"
+#include "gui/Controller.h"
 #include "gui/GComponent.h"
 
 using Mahjong::MAHJONG_STATUS;
@@ -103,4 +104,19 @@ TEST(Mahjong, MainWindowOpensTheTutorialAndItsPairsClearTheBoard) {
     EXPECT_EQ(app::PlayOut(d), tiles / 2);
     EXPECT_EQ(Live(), 0);
     EXPECT_TRUE(Mahjong::GlobalData::_Win());
+
+    // The last match display goes out and the result window lights the stars.
+    d.StepMs(4000);
+    ASSERT_TRUE(shown(d, "ResultWnd"));
+    EXPECT_EQ(d.Find("ResultWnd")->asCom()->GetController("status")->selectedIndex(), 3);
+    EXPECT_EQ(d.Find("ResultWnd/_Star0")->asCom()->GetController("status")->selectedIndex(), 1);
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_RESULT")) d.Screenshot(shot);
+
+    // On to guide level 2, which offers the skip button.
+    ASSERT_TRUE(d.TapPath("ResultWnd/_Guide"));
+    d.StepMs(2500);
+    EXPECT_FALSE(shown(d, "ResultWnd"));
+    EXPECT_EQ(Mahjong::GlobalData::_Level, 2);
+    EXPECT_TRUE(shown(d, "MajongWnd/_Sjkip"));
+    EXPECT_GT(Live(), tiles);
 }

@@ -22,6 +22,7 @@
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
 #include "games/mahjong/MahjongMgr.h"
+#include "games/mahjong/ResultMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -82,6 +83,7 @@ void RegisterManagers() {
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
     r.main[24] = make<Mahjong::MahjongMgr>();
+    r.main[25] = make<ResultMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();

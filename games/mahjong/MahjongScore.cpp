@@ -1,6 +1,6 @@
 #include "games/mahjong/MahjongScore.h"
 
-#include "framework/lang/MutilLge.h"
+#include "framework/ui/GObjectExtension.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/MahjongWnd.h"
 #include "games/mahjong/model/MahjongData.h"
@@ -57,7 +57,7 @@ void MahjongScore::Start() {
     }
     for (auto& s : _Stars)
         if (s) s->SetSelected(false);
-    if (_Stars[0]) _Stars[0]->SetTitle("");
+    if (_Stars[0]) _MText(_Stars[0], "Complete");
     if (_Stars[1]) _Stars[1]->SetTitle(StaticTool::_STime(GlobalData::_TwoStarTime));
     if (_Stars[2]) _Stars[2]->SetTitle(StaticTool::_STime(GlobalData::_ThreeStarTime));
 }
