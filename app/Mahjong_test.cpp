@@ -6,9 +6,11 @@
 
 #include "app/AppDriver.h"
 #include "framework/bus/Msg.h"
+#include "games/mahjong/GameLevels.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
 #include "games/mahjong/model/MahjongData.h"
+#include "games/mahjong/model/StaticTool.h"
 #include "gui/Controller.h"
 #include "gui/GComponent.h"
 
@@ -51,6 +53,11 @@ std::optional<std::pair<int32_t, int32_t>> FreePair() {
     return std::nullopt;
 }
 
+std::shared_ptr<gui::GObject> ListItem(const app::AppDriver& d, const std::string& list, int i) {
+    auto l = d.Find(list);
+    return l && l->asCom() && l->asCom()->numChildren() > i ? l->asCom()->GetChildAt(i) : nullptr;
+}
+
 int32_t Live() {
     int32_t n = 0;
     for (const MahjongTile& t : MahjongData::_Inst()._Queen)
@@ -61,6 +68,14 @@ int32_t Live() {
 }  // namespace
 
 namespace app {
+
+bool TapObject(AppDriver& d, const std::shared_ptr<gui::GObject>& o) {
+    if (!o) return false;
+    gui::Rect r = o->globalRect();
+    d.host().Tap(r.x + r.w / 2, r.y + r.h / 2);
+    d.StepFrames(1);
+    return true;
+}
 
 // Taps the tile's face centre where the player sees it.
 void TapTile(AppDriver& d, int32_t key) {
@@ -119,4 +134,44 @@ TEST(Mahjong, MainWindowOpensTheTutorialAndItsPairsClearTheBoard) {
     EXPECT_EQ(Mahjong::GlobalData::_Level, 2);
     EXPECT_TRUE(shown(d, "MajongWnd/_Sjkip"));
     EXPECT_GT(Live(), tiles);
+}
+
+// After the tutorial the entry opens the chapter menu; level 1 is opened from
+// the level page, won, and "next" leads to level 2 with level 1's stars kept.
+TEST(Mahjong, LevelOneFromTheLevelPageIsWonAndLeadsOn) {
+    auto run = app::AppDriver::Fresh(11);
+    auto& d = *run;
+    d.StepMs(3000);
+    Mahjong::StaticTool::_IsGuide(false);
+    Msg::Send(MsgID::UpLv, 100000);
+    Msg::Send(MsgID::OpenMain);
+    d.StepMs(500);
+    ASSERT_TRUE(d.TapPath("MainWnd/_Panel/3"));
+    d.StepMs(1500);
+    ASSERT_TRUE(shown(d, "GameLevelsMenu"));
+    ASSERT_TRUE(app::TapObject(d, ListItem(d, "GameLevelsMenu/_Big/_List", 0)));
+    d.StepMs(2000);
+    ASSERT_TRUE(shown(d, "GameLevels"));
+    auto page = ListItem(d, "GameLevels/_Lit/_List", 0);
+    ASSERT_TRUE(page);
+    auto lvl = page->asCom()->GetChild("l0");
+    ASSERT_TRUE(lvl);
+    EXPECT_EQ(lvl->asCom()->GetController("status")->selectedIndex(), 2) << "level 1 is the current level";
+    EXPECT_EQ(page->asCom()->GetChild("l1")->asCom()->GetController("status")->selectedIndex(), 0);
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_LEVELS")) d.Screenshot(shot);
+    ASSERT_TRUE(app::TapObject(d, lvl));
+    d.StepMs(3000);
+    ASSERT_TRUE(shown(d, "MajongWnd"));
+    EXPECT_EQ(Mahjong::GlobalData::_GAME_STATUS, Mahjong::GAME_STATUS::NORMAL);
+    EXPECT_EQ(Mahjong::GlobalData::_Level, 1);
+    const int32_t tiles = Live();
+    EXPECT_EQ(app::PlayOut(d), tiles / 2);
+    d.StepMs(4000);
+    ASSERT_TRUE(shown(d, "ResultWnd"));
+    EXPECT_EQ(GameLevels::GetStar(1), 3);
+    EXPECT_EQ(GameLevels::_MaxLevel(), 1);
+    ASSERT_TRUE(d.TapPath("ResultWnd/_Video"));
+    d.StepMs(3000);
+    EXPECT_EQ(Mahjong::GlobalData::_Level, 2);
+    EXPECT_TRUE(shown(d, "MajongWnd"));
 }

@@ -21,6 +21,7 @@
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
+#include "games/mahjong/GameLevelsMgr.h"
 #include "games/mahjong/MahjongMgr.h"
 #include "games/mahjong/ResultMgr.h"
 #include "shell/exp/ExpMgr.h"
@@ -82,6 +83,7 @@ void RegisterManagers() {
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
+    r.main[23] = make<GameLevelsMgr>();
     r.main[24] = make<Mahjong::MahjongMgr>();
     r.main[25] = make<ResultMgr>();
     r.main[28] = make<Dice::DiceMgr>();
