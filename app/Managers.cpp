@@ -22,6 +22,7 @@
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
 #include "games/mahjong/GameLevelsMgr.h"
+#include "games/mahjong/HnitMgr.h"
 #include "games/mahjong/MahjongMgr.h"
 #include "games/mahjong/ResultMgr.h"
 #include "shell/exp/ExpMgr.h"
@@ -86,6 +87,7 @@ void RegisterManagers() {
     r.main[23] = make<GameLevelsMgr>();
     r.main[24] = make<Mahjong::MahjongMgr>();
     r.main[25] = make<ResultMgr>();
+    r.main[27] = make<HnitMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[34] = make<Dice::DiceResultMgr>();
