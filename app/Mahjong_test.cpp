@@ -6,7 +6,10 @@
 
 #include "app/AppDriver.h"
 #include "framework/bus/Msg.h"
+#include "engine/Time.h"
+#include "games/mahjong/ChallengeData.h"
 #include "games/mahjong/GameLevels.h"
+#include "shell/testing/BusProbe.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
 #include "games/mahjong/model/MahjongData.h"
@@ -174,4 +177,90 @@ TEST(Mahjong, LevelOneFromTheLevelPageIsWonAndLeadsOn) {
     d.StepMs(3000);
     EXPECT_EQ(Mahjong::GlobalData::_Level, 2);
     EXPECT_TRUE(shown(d, "MajongWnd"));
+}
+
+namespace {
+std::unique_ptr<app::AppDriver> Booted(uint64_t seed) {
+    auto run = app::AppDriver::Fresh(seed);
+    run->StepMs(3000);
+    Mahjong::StaticTool::_IsGuide(false);
+    return run;
+}
+}  // namespace
+
+// The calendar (reached by its message) starts today's level; the win is
+// stored under the day played, even when the day being started has changed
+// meanwhile, and restart from the pause window replays the daily level.
+TEST(Mahjong, TheCalendarPlaysItsDayAndStoresItsStars) {
+    auto run = Booted(5);
+    auto& d = *run;
+    // A coin change before the game window ever existed reaches no board.
+    Msg::Send(MsgID::RefashCoin, 5);
+    Msg::Send(MsgID::MahjongPropsCount);
+    Msg::Send(MsgID::Challenge);
+    d.StepMs(1500);
+    ASSERT_TRUE(shown(d, "ChallengeWnd"));
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_CALENDAR")) d.Screenshot(shot);
+    const auto now = engine::Time::Now();
+    const int32_t today = ChallengeData::DateKey(now.year, now.month, now.day);
+
+    // A month on and back: nothing is chosen there, so nothing starts.
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_Calendar/_RightBtn"));
+    d.StepMs(300);
+    EXPECT_FALSE(d.Find("ChallengeWnd/_StartBtn")->enabled());
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_StartBtn"));
+    d.StepMs(300);
+    EXPECT_TRUE(shown(d, "ChallengeWnd"));
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_Calendar/_LeftBtn"));
+    d.StepMs(300);
+    ASSERT_TRUE(d.Find("ChallengeWnd/_StartBtn")->enabled()) << "today is chosen again";
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_StartBtn"));
+    d.StepMs(3000);
+    ASSERT_TRUE(shown(d, "MajongWnd"));
+    EXPECT_EQ(Mahjong::GlobalData::_GAME_STATUS, Mahjong::GAME_STATUS::DAILY);
+    EXPECT_EQ(Mahjong::GlobalData::_Level, ChallengeData::DailyLevel(today));
+
+    // Restart replays the same daily level, not a normal one.
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Pause"));
+    d.StepMs(800);
+    ASSERT_TRUE(d.TapPath("MajongPauseWnd/_RestartBtn"));
+    d.StepMs(3000);
+    EXPECT_EQ(Mahjong::GlobalData::_GAME_STATUS, Mahjong::GAME_STATUS::DAILY);
+    EXPECT_EQ(Mahjong::GlobalData::_Level, ChallengeData::DailyLevel(today));
+
+    ChallengeData::_KeyID = 0;  // as if something cleared the day being started
+    const int32_t tiles = Live();
+    EXPECT_EQ(app::PlayOut(d), tiles / 2);
+    d.StepMs(4000);
+    ASSERT_TRUE(shown(d, "ResultWnd"));
+    ASSERT_TRUE(d.TapPath("ResultWnd/_ToDaily"));
+    d.StepMs(2000);
+    EXPECT_TRUE(shown(d, "ChallengeWnd"));
+    EXPECT_GT(ChallengeData::GetStar(today), 0);
+    EXPECT_EQ(ChallengeData::GetStar(0), 0);
+}
+
+// A bomb that removes the last pair while a match display is still in asks
+// for the result once: the display ending later opens nothing more and the
+// stars' experience comes once.
+TEST(Mahjong, ABombWinOpensOneResult) {
+    auto run = Booted(9);
+    auto& d = *run;
+    BusProbe probe({MsgID::OpenResultWnd, MsgID::UpLv});
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(3000);
+    const int32_t tiles = Live();
+    ASSERT_GE(tiles, 4);
+    app::PlayOut(d, tiles / 2 - 1);
+    ASSERT_EQ(Live(), 2);
+    Msg::Send(MsgID::MahjongParams, 3);  // a free bomb at once, the display still in
+    EXPECT_TRUE(Mahjong::GlobalData::_Win());
+    d.StepMs(6000);
+    EXPECT_EQ(probe.Count(MsgID::OpenResultWnd), 1u);
+    // The experience module re-sends 0 itself after a level-up.
+    int32_t grants = 0;
+    for (const std::string& v : probe.Of(MsgID::UpLv))
+        if (v != "0") ++grants;
+    EXPECT_EQ(grants, Mahjong::GlobalData::_Star);
+    EXPECT_TRUE(shown(d, "ResultWnd"));
 }

@@ -21,6 +21,7 @@
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
+#include "games/mahjong/ChallengeMgr.h"
 #include "games/mahjong/GameLevelsMgr.h"
 #include "games/mahjong/HnitMgr.h"
 #include "games/mahjong/MahjongMgr.h"
@@ -87,6 +88,7 @@ void RegisterManagers() {
     r.main[23] = make<GameLevelsMgr>();
     r.main[24] = make<Mahjong::MahjongMgr>();
     r.main[25] = make<ResultMgr>();
+    r.main[26] = make<ChallengeMgr>();
     r.main[27] = make<HnitMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
