@@ -10,6 +10,9 @@
 #include "games/mahjong/ChallengeData.h"
 #include "games/mahjong/GameLevels.h"
 #include "shell/testing/BusProbe.h"
+#include "framework/save/PlayerPrefsMgr.h"
+#include "framework/theme/ThemeData.h"
+#include "gui/GButton.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
 #include "games/mahjong/model/MahjongData.h"
@@ -263,4 +266,47 @@ TEST(Mahjong, ABombWinOpensOneResult) {
         if (v != "0") ++grants;
     EXPECT_EQ(grants, Mahjong::GlobalData::_Star);
     EXPECT_TRUE(shown(d, "ResultWnd"));
+}
+
+// The theme shop (reached by its message): a tile set is bought for its
+// price, becomes the choice and the tiles wear it once the shop closes; a
+// free theme or one without a row is not for sale.
+TEST(Mahjong, TheThemeShopSellsATileSet) {
+    auto run = Booted(3);
+    auto& d = *run;
+    Msg::Send(MsgID::InCome, 1000);
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(2500);
+    Msg::Send(MsgID::OpenTheme);
+    d.StepMs(1000);
+    ASSERT_TRUE(shown(d, "ThemeWnd"));
+    ASSERT_TRUE(d.TapPath("ThemeWnd/tab1"));
+    d.StepMs(300);
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_THEMES")) d.Screenshot(shot);
+    ASSERT_TRUE(app::TapObject(d, ListItem(d, "ThemeWnd/_List", 2)));
+    d.StepMs(800);
+    ASSERT_TRUE(shown(d, "BuyTheme"));
+    const int32_t coins = Msg::GetCoins();
+    ASSERT_TRUE(d.TapPath("BuyTheme/_Buy/_Buy"));
+    d.StepMs(1500);
+    EXPECT_EQ(Msg::GetCoins(), coins - 500);
+    EXPECT_EQ(::ThemeData::_ImageID(), 3);
+    EXPECT_NE(PlayerPrefsMgr::GetString("THEME_DATA").find("10003"), std::string::npos);
+    d.StepMs(3500);
+    ASSERT_TRUE(d.TapPath("ThemeWnd/_BtmPanel/_CloseBtn"));
+    d.StepMs(1500);
+    EXPECT_FALSE(shown(d, "ThemeWnd"));
+    bool worn = false;
+    for (UIMahjong* v : UIMahjong::_Datas)
+        if (v->_Key >= 0 && v->_Key < 90000 && v->_Font && v->_Font->icon().find("ui://Game/3icon_") == 0) worn = true;
+    EXPECT_TRUE(worn) << "the board shows set 3";
+
+    // Not for sale: a free theme, and a number without a row.
+    bool paid = false;
+    for (auto [n, kind] : {std::pair{1, 1}, {12, 1}, {0, 0}}) {
+        Msg::Send(MsgID::ThemeBuy, n, kind, MsgCallback([&paid] { paid = true; }));
+        d.StepMs(1000);
+        EXPECT_FALSE(shown(d, "BuyTheme")) << n << "," << kind;
+    }
+    EXPECT_FALSE(paid);
 }

@@ -26,6 +26,7 @@
 #include "games/mahjong/HnitMgr.h"
 #include "games/mahjong/MahjongMgr.h"
 #include "games/mahjong/ResultMgr.h"
+#include "games/mahjong/ThemeMgr.h"
 #include "shell/exp/ExpMgr.h"
 #include "shell/main/MainLogic.h"
 #include "shell/misc/GoodMgr.h"
@@ -82,6 +83,7 @@ void RegisterManagers() {
     r.main[11] = make<SettingMgr>();
     r.main[12] = make<GoodMgr>();
     r.main[13] = make<ShareMgr>();
+    r.main[16] = make<Mahjong::ThemeMgr>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
     r.main[19] = make<StopMgr>();
