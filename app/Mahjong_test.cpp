@@ -5,20 +5,23 @@
 #include <utility>
 
 #include "app/AppDriver.h"
-#include "framework/bus/Msg.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
-#include "games/mahjong/ChallengeData.h"
-#include "games/mahjong/GameLevels.h"
-#include "shell/testing/BusProbe.h"
+#include "framework/bus/Msg.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/theme/ThemeData.h"
-#include "gui/GButton.h"
+#include "games/mahjong/ChallengeData.h"
+#include "games/mahjong/GameLevels.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
+#include "games/mahjong/model/GameData.h"
 #include "games/mahjong/model/MahjongData.h"
 #include "games/mahjong/model/StaticTool.h"
 #include "gui/Controller.h"
+#include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "shell/testing/BusProbe.h"
 
 using Mahjong::MAHJONG_STATUS;
 using Mahjong::MahjongData;
@@ -140,6 +143,24 @@ TEST(Mahjong, MainWindowOpensTheTutorialAndItsPairsClearTheBoard) {
     EXPECT_EQ(Mahjong::GlobalData::_Level, 2);
     EXPECT_TRUE(shown(d, "MajongWnd/_Sjkip"));
     EXPECT_GT(Live(), tiles);
+
+    // Winning the second guide level ends the tutorial for good: normal
+    // level 1 follows, and the entry opens the chapter menu from then on.
+    const int32_t second = Live();
+    EXPECT_EQ(app::PlayOut(d), second / 2);
+    EXPECT_FALSE(Mahjong::StaticTool::_IsGuide());
+    d.StepMs(4000);
+    ASSERT_TRUE(d.TapPath("ResultWnd/_Guide"));
+    d.StepMs(2500);
+    EXPECT_EQ(Mahjong::GlobalData::_GAME_STATUS, Mahjong::GAME_STATUS::NORMAL);
+    EXPECT_EQ(Mahjong::GlobalData::_Level, 1);
+    EXPECT_TRUE(shown(d, "MajongWnd/_Uper"));
+    Msg::Send(MsgID::MahjongHide);
+    Msg::Send(MsgID::OpenMain);
+    d.StepMs(800);
+    ASSERT_TRUE(d.TapPath("MainWnd/_Panel/3"));
+    d.StepMs(1500);
+    EXPECT_TRUE(shown(d, "GameLevelsMenu"));
 }
 
 // After the tutorial the entry opens the chapter menu; level 1 is opened from
@@ -309,4 +330,37 @@ TEST(Mahjong, TheThemeShopSellsATileSet) {
         EXPECT_FALSE(shown(d, "BuyTheme")) << n << "," << kind;
     }
     EXPECT_FALSE(paid);
+}
+
+// A full 144-tile board starts scaled down to fit between the bars, centred,
+// and every tile can be reached by a tap at its face.
+TEST(Mahjong, AFullBoardStartsFittedOnTheScreen) {
+    auto run = Booted(13);
+    auto& d = *run;
+    int32_t level = 0;
+    for (int32_t n = 1; n <= 1800 && level == 0; ++n) {
+        auto text = engine::Resources::LoadText(MahjongData::LevelPath(Mahjong::GAME_STATUS::NORMAL, n));
+        Mahjong::GameData g;
+        if (text && g.SetValue(*text) && g._Number == 144) level = n;
+    }
+    ASSERT_GT(level, 0);
+    Mahjong::GlobalData::_Level = level;
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(5000);
+    EXPECT_EQ(Live(), 144);
+    EXPECT_LE(Mahjong::GlobalData::_Scale, 1.0f);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (UIMahjong* v : UIMahjong::_Datas) {
+        if (v->_Key < 0 || v->_Key >= 90000 || !v->_Com->visible() || !v->_Com->parent()) continue;
+        Vector2 p = v->GetPos();
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x + 112 * Mahjong::GlobalData::_Scale);
+        maxY = std::max(maxY, p.y + 152 * Mahjong::GlobalData::_Scale);
+    }
+    EXPECT_GE(minX, 0);
+    EXPECT_LE(maxX, 720);
+    EXPECT_GE(minY, 200) << "clear of the top bar";
+    EXPECT_LE(maxY, 1014) << "clear of the tool bar";
+    if (const char* shot = std::getenv("PP_MAHJONG_SHOT_FULL")) d.Screenshot(shot);
 }
