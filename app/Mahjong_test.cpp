@@ -21,6 +21,7 @@
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "shell/pause/SettingInfo.h"
 #include "shell/testing/BusProbe.h"
 
 using Mahjong::MAHJONG_STATUS;
@@ -363,4 +364,46 @@ TEST(Mahjong, AFullBoardStartsFittedOnTheScreen) {
     EXPECT_GE(minY, 200) << "clear of the top bar";
     EXPECT_LE(maxY, 1014) << "clear of the tool bar";
     if (const char* shot = std::getenv("PP_MAHJONG_SHOT_FULL")) d.Screenshot(shot);
+}
+
+// The tools on the bar use their stored counts: a hint marks a free pair, the
+// bomb removes one, a shuffle deals the board again and leaves it playable;
+// the pause window's switch turns the auto-fit off.
+TEST(Mahjong, ToolsSpendTheirStoredUsesAndThePauseSwitchesAutoFit) {
+    auto run = Booted(17);
+    auto& d = *run;
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(3000);
+    const int32_t tiles = Live();
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Hint"));
+    d.StepMs(200);
+    EXPECT_EQ(Mahjong::GlobalData::_HnitCount(), 9);
+    int32_t hinted = 0;
+    for (const MahjongTile& t : MahjongData::_Inst()._Queen)
+        if (t._STATUS() == MAHJONG_STATUS::HINT) ++hinted;
+    EXPECT_EQ(hinted, 2);
+    EXPECT_EQ(d.Text("MajongWnd/_Lower/_Hint/count"), "10") << "9 stored and 100 coins";
+
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Boom"));
+    d.StepMs(1500);
+    EXPECT_EQ(Mahjong::GlobalData::_BoomCount(), 9);
+    EXPECT_EQ(Live(), tiles - 2);
+
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Shuffle"));
+    EXPECT_TRUE(Mahjong::GlobalData::_IsShuffle);
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Shuffle"));  // a second press while it runs costs nothing
+    d.StepMs(5000);
+    EXPECT_FALSE(Mahjong::GlobalData::_IsShuffle);
+    EXPECT_EQ(Mahjong::GlobalData::_ShuffleCount(), 9);
+    EXPECT_EQ(Live(), tiles - 2);
+    EXPECT_EQ(app::PlayOut(d), (tiles - 2) / 2) << "the shuffled board plays out";
+
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(2500);
+    ASSERT_TRUE(d.TapPath("MajongWnd/_Lower/_Pause"));
+    d.StepMs(800);
+    ASSERT_TRUE(shown(d, "MajongPauseWnd"));
+    EXPECT_TRUE(SettingInfo::_AutoFit());
+    ASSERT_TRUE(d.TapPath("MajongPauseWnd/_AutoButton"));
+    EXPECT_FALSE(SettingInfo::_AutoFit());
 }
