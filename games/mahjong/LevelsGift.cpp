@@ -56,6 +56,7 @@ void LevelsGift::SetValue(int32_t level, const MsgCallback& cb) {
         if (auto bar = b->asProgress()) {
             bar->SetMax(20);
             bar->SetValue(20);
+            if (auto t = bar->asCom() ? bar->asCom()->GetChild("title") : nullptr) t->SetVisible(false);
         }
     if (auto t = reward(wnd, "_Lv")) t->SetText("Lv." + std::to_string(level));
 }

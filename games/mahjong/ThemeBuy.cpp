@@ -80,6 +80,7 @@ bool ThemeBuy::SetValue(const MsgCallback& cb, int32_t n, int32_t kind) {
     _Cost = _Cfg->Coin;
     auto item = _BuyCom && _BuyCom->GetChild("_Item") ? _BuyCom->GetChild("_Item")->asCom() : nullptr;
     auto title = _BuyCom ? _BuyCom->GetChild("title") : nullptr;
+    if (auto lock = item ? item->GetChild("_Lock") : nullptr) lock->SetVisible(false);
     if (kind == 1) {
         if (title) _MText(title, "麻将!");
         if (item && item->GetController("type")) item->GetController("type")->SetSelectedIndex(1);

@@ -107,6 +107,7 @@ void Themewnd::Bought(int32_t kind, int32_t n) {
         _BuyEffect->SetVisible(true);
         auto item = com(_BuyEffect, "_Item");
         if (item && item->GetController("type")) item->GetController("type")->SetSelectedIndex(kind);
+        if (auto lock = item ? item->GetChild("_Lock") : nullptr) lock->SetVisible(false);
         if (kind == 1) SetMahjong(item, n);
         else SetBackground(item, n);
     }
