@@ -12,6 +12,7 @@
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/theme/ThemeData.h"
 #include "games/mahjong/ChallengeData.h"
+#include "games/mahjong/ChallengeWnd.h"
 #include "games/mahjong/GameLevels.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
@@ -406,4 +407,32 @@ TEST(Mahjong, ToolsSpendTheirStoredUsesAndThePauseSwitchesAutoFit) {
     EXPECT_TRUE(SettingInfo::_AutoFit());
     ASSERT_TRUE(d.TapPath("MajongPauseWnd/_AutoButton"));
     EXPECT_FALSE(SettingInfo::_AutoFit());
+}
+
+// A chest of the calendar and a level gift each pay once, however often they
+// are tapped, and are marked at once.
+TEST(Mahjong, ChestsAndGiftsPayOnce) {
+    auto run = Booted(21);
+    auto& d = *run;
+    const auto now = engine::Time::Now();
+    for (int32_t day = 1; day <= 3; ++day) ChallengeData::SetStar(ChallengeData::DateKey(now.year, now.month, day), 1);
+    Msg::Send(MsgID::Challenge);
+    d.StepMs(1500);
+    const int32_t coins = Msg::GetCoins();
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_Libao0"));
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_Libao0"));
+    ASSERT_TRUE(d.TapPath("ChallengeWnd/_Libao1"));  // 7 days needed
+    EXPECT_EQ(PlayerPrefsMgr::GetInt(ChallengeWnd::ChestKey(now.year, now.month, 0), 0), 1);
+    d.StepMs(3000);
+    EXPECT_EQ(Msg::GetCoins(), coins + 100);
+
+    Msg::Send(MsgID::OpenLevelGift, 20, 20, MsgCallback([] {}));
+    d.StepMs(1000);
+    ASSERT_TRUE(shown(d, "LevelGift"));
+    ASSERT_TRUE(d.TapPath("LevelGift/_Claim"));
+    ASSERT_TRUE(d.TapPath("LevelGift/_Claim"));
+    d.StepMs(3000);
+    EXPECT_EQ(Msg::GetCoins(), coins + 200);
+    EXPECT_FALSE(GameLevels::HasLiBao(20));
+    EXPECT_FALSE(shown(d, "LevelGift"));
 }

@@ -92,7 +92,17 @@ void MahjongGuide::SetStatus() {
 }
 
 void MahjongGuide::OnUpdate(int32_t tick) {
-    if (!_IsGuide || !_StartGuide || GlobalData::_Win()) return;
+    if (!_IsGuide || GlobalData::_Win()) return;
+    if (!_StartGuide && _HandleKey >= 0) {
+        // The tile under the hand lost its hint (a shuffle dealt the board
+        // again): the hand looks for a new pair.
+        const MahjongTile* t = MahjongData::_Inst().FindKey(_HandleKey);
+        if (!t || (t->_STATUS() != MAHJONG_STATUS::HINT && t->_STATUS() != MAHJONG_STATUS::SELECT)) {
+            _StartGuide = true;
+            _HandleKey = -1;
+        }
+    }
+    if (!_StartGuide) return;
     _Tick += tick;
     if (_Tick > 500) {
         _Tick = 0;
