@@ -436,3 +436,37 @@ TEST(Mahjong, ChestsAndGiftsPayOnce) {
     EXPECT_FALSE(GameLevels::HasLiBao(20));
     EXPECT_FALSE(shown(d, "LevelGift"));
 }
+
+// A board left with one tile (a level of an odd count) is no win: the error
+// is logged, no result window opens, nothing is granted, and the level is
+// dealt again.
+TEST(Mahjong, OneTileLeftIsNoWin) {
+    auto run = Booted(23);
+    auto& d = *run;
+    BusProbe probe({MsgID::OpenResultWnd, MsgID::UpLv, MsgID::UmengLvSuccess});
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(3000);
+    auto& data = MahjongData::_Inst();
+    const int32_t tiles = Live();
+    int32_t lone = -1;
+    for (MahjongTile& t : data._Queen) {
+        if (t._STATUS() != MAHJONG_STATUS::GRAY && lone < 0 && t._Layer == 0) {
+            lone = t._Key;
+            continue;
+        }
+        t.Hide();
+        data._gameData.Recycle(t._Layer, t._X, t._Y);
+    }
+    ASSERT_GE(lone, 0);
+    data.GameStep();
+    ASSERT_EQ(Live(), 1);
+    d.StepMs(800);  // the no-move offer comes first; the player closes it
+    ASSERT_TRUE(d.TapPath("HnitWnd/_BtmPanel/_CloseBtn"));
+    d.StepMs(800);
+    app::TapTile(d, lone);
+    d.StepMs(3000);
+    EXPECT_EQ(probe.Count(MsgID::OpenResultWnd), 0u);
+    EXPECT_EQ(probe.Count(MsgID::UpLv), 0u);
+    EXPECT_EQ(probe.Count(MsgID::UmengLvSuccess), 0u);
+    EXPECT_EQ(Live(), tiles) << "the level is dealt again";
+}
