@@ -61,6 +61,7 @@ void UIMahjong::Build() {
     if (_Select) _SelectEffect = _Select->GetTransition("tran");
     _Shake = _Com->GetTransition("tran");
     _SetID = 0;
+    _Veiled = false;
 }
 
 UIMahjong* UIMahjong::Get() {
@@ -92,10 +93,11 @@ void UIMahjong::SetValue(float scale) {
     _Com->SetXY(_X * kPitchX + (_SubID == 1 ? kHalf : 0.0f), _Y * kPitchY);
 }
 
-std::string UIMahjong::FaceUrl(int32_t set, int32_t face) {
+std::string UIMahjong::FaceUrl(int32_t set, int32_t face, bool veiled) {
     char nn[8];
     std::snprintf(nn, sizeof nn, "%02d", std::clamp(face, 0, 99));
-    return set == 1 ? "ui://Game/icon_" + std::string(nn) : "ui://Game/" + std::to_string(set) + "icon_" + nn;
+    std::string url = set == 1 ? "ui://Game/icon_" + std::string(nn) : "ui://Game/" + std::to_string(set) + "icon_" + nn;
+    return veiled ? url + "_g" : url;
 }
 
 std::string UIMahjong::BodyUrl(int32_t set) {
@@ -108,13 +110,21 @@ void UIMahjong::SetID(int32_t face) {
     if (face == _UrlID && set == _SetID) return;
     _UrlID = face;
     _SetID = set;
-    if (_Font) _Font->SetIcon(face > 0 ? FaceUrl(set, face) : "");
+    if (_Font) _Font->SetIcon(face > 0 ? FaceUrl(set, face, _Veiled) : "");
     if (_Body) _Body->SetURL(BodyUrl(set));
 }
 
 void UIMahjong::Markers(MAHJONG_STATUS status) {
     _status = status;
-    if (_Mask) _Mask->SetVisible(status == MAHJONG_STATUS::GRAY);
+    const bool gray = status == MAHJONG_STATUS::GRAY;
+    if (_Mask) _Mask->SetVisible(gray);
+    // The veil is baked into a second picture of the face: most of a full
+    // board is blocked, and one opaque picture draws far faster than a
+    // translucent layer over each blocked tile.
+    if (gray != _Veiled) {
+        _Veiled = gray;
+        if (_Font && _UrlID > 0) _Font->SetIcon(FaceUrl(_SetID, _UrlID, gray));
+    }
     if (_Hint) _Hint->SetVisible(status == MAHJONG_STATUS::HINT);
     if (_Select) _Select->SetVisible(status == MAHJONG_STATUS::SELECT);
 }

@@ -70,7 +70,7 @@ public:
     // Redraws every view's face when the chosen face set changed.
     static void RefreshTheme();
     // The package items of a face and of the body in a face set.
-    static std::string FaceUrl(int32_t set, int32_t face);
+    static std::string FaceUrl(int32_t set, int32_t face, bool veiled = false);
     static std::string BodyUrl(int32_t set);
 
     PoolType _PoolType() const override { return PoolType::UIMahjong; }
@@ -86,6 +86,8 @@ private:
     void Build();
     void Markers(Mahjong::MAHJONG_STATUS status);
     bool reseted_ = false;
+    // The face shows its veiled picture (a blocked tile).
+    bool _Veiled = false;
     uint32_t lease_ = 0;
     uint32_t gen_ = 0;
 };

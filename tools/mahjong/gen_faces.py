@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the mahjong tile art: the tile bodies and the 42 faces of each of the
-five tile-face sets, as SVG, into assets/UI/Game/mahjong/.
+five tile-face sets, each face also veiled for a blocked tile (name + "_g"),
+as SVG, into assets/UI/Game/mahjong/.
 
 Faces 1-9 dots, 10-18 bamboo, 19-27 characters, 28-31 winds, 32-34 dragons,
 35-38 flowers, 39-42 seasons. Characters, winds, dragons, flowers and seasons
@@ -202,7 +203,23 @@ def sun(color):
     return rays + '<circle cx="47.5" cy="46" r="13" fill="%s"/>' % color
 
 
-def face(n, p):
+def face_ground(p):
+    """The tile's top face under the picture: the face is drawn opaque over
+    the body, so a renderer can copy its middle instead of blending it."""
+    return ('<defs><linearGradient id="f" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{shade}"/></linearGradient></defs>'
+            '<rect x="2" y="2" width="91" height="136" rx="12" fill="url(#f)"/>'
+            '<rect x="7" y="6" width="81" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.35"/>').format(**p)
+
+
+def face(n, p, veiled=False):
+    # A blocked tile wears its veil baked in: one opaque picture to copy
+    # instead of a translucent layer to blend over every blocked tile.
+    veil = '<rect x="0" y="0" width="95" height="140" rx="14" fill="#2A1A5E" fill-opacity="0.38"/>' if veiled else ""
+    return svg(FW, FH, face_ground(p) + face_picture(n, p) + veil)
+
+
+def face_picture(n, p):
     if n <= 9:
         inner = dots(n, p)
     elif n <= 18:
@@ -211,7 +228,7 @@ def face(n, p):
         inner = character(n - 18, p)
     else:
         inner = honour(n, p)
-    return svg(FW, FH, inner)
+    return inner
 
 
 def main():
@@ -224,7 +241,9 @@ def main():
             name = ("icon_%02d" if s == 1 else str(s) + "icon_%02d") % n
             with open(os.path.join(OUT, name + ".svg"), "w") as f:
                 f.write(face(n, p))
-    print("wrote %d files to %s" % (5 * 43, OUT), file=sys.stderr)
+            with open(os.path.join(OUT, name + "_g.svg"), "w") as f:
+                f.write(face(n, p, veiled=True))
+    print("wrote %d files to %s" % (5 * 85, OUT), file=sys.stderr)
 
 
 if __name__ == "__main__":
