@@ -96,6 +96,9 @@ void MahjongPeng::Land(UIMahjong* fly, UIMahjong* top, int32_t face) {
         top->Show(shown);
         top->_Com->SetVisible(true);
     }
+    MahjongTile rest;
+    rest._UrlID = face;
+    fly->Show(rest);  // back to NONE: its effect stops, the next flight starts it again
     fly->_Com->SetVisible(false);
     fly->_Com->RemoveFromParent();
     _Queen.push_back(fly);
@@ -139,9 +142,12 @@ void MahjongPeng::Peng(int32_t keyA, int32_t keyB) {
         b->TweenMoveX(bx, _Time2)->SetEase(gui::EaseType::QuadIn);
     });
     b->TweenMoveY(my, _Total)->SetEase(gui::EaseType::CubicIn);
-    a->TweenMoveY(my, _Total)->SetEase(gui::EaseType::CubicIn)->OnComplete([] {
-        // The burst where the two meet.
-        Msg::PlaySound("mahjong_麻将对对碰");
+    std::weak_ptr<MahjongPeng*> alive = life_;
+    a->TweenMoveY(my, _Total)->SetEase(gui::EaseType::CubicIn)->OnComplete([alive, A] {
+        auto p = alive.lock();
+        if (!p || !*p) return;
+        // Where the two meet: the burst plays.
+        A->MatchPeng();
     });
 
     std::weak_ptr<MahjongPeng*> life = life_;

@@ -1,6 +1,10 @@
 #include "games/mahjong/ResultWnd.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/particles/ParticleNode.h"
 #include "framework/bus/Msg.h"
+#include "framework/effects/GraphEffectHost.h"
 #include "framework/effects/Firework.h"
 #include "framework/pools/PoolsMgr.h"
 #include "framework/ui/GObjectExtension.h"
@@ -11,6 +15,7 @@
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "gui/GGraph.h"
 #include "gui/GProgressBar.h"
 #include "gui/GTween.h"
 #include "gui/GTweener.h"
@@ -139,6 +144,15 @@ void ResultWnd::Light(int32_t i) {
     auto s = _Stars[static_cast<size_t>(i)];
     Msg::PlaySound("mahjong_星星" + std::to_string(i + 1));
     if (s) {
+        static constexpr const char* kStarFx = "Effect/prefabs/Particle_RotateBigStar";
+        auto root = std::dynamic_pointer_cast<gui::GGraph>(s->GetChild("root"));
+        if (root && engine::Resources::Exists(kStarFx)) {
+            std::shared_ptr<engine::ParticleNode> fx = engine::ParticleNode::Instantiate(kStarFx);
+            fx->SetLocalScale(8, 8);
+            GraphEffectHost::HostAtCentre(root, fx);  // the star's graph keeps it
+            fx->SetActive(true);
+            fx->Play();
+        }
         if (auto c = s->GetController("status")) c->SetSelectedIndex(1);
         if (auto t = s->GetTransition("t0")) t->Play();
     }

@@ -4,11 +4,16 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/particles/ParticleNode.h"
+#include "framework/effects/GraphEffectHost.h"
+#include "framework/bus/Msg.h"
 #include "framework/pools/PoolsMgr.h"
 #include "framework/theme/ThemeData.h"
 #include "games/mahjong/model/MahjongTile.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "gui/GGraph.h"
 #include "gui/GLoader.h"
 #include "gui/GTween.h"
 #include "gui/Transition.h"
@@ -60,6 +65,10 @@ void UIMahjong::Build() {
     if (_Hint) _HnitEffect = _Hint->GetTransition("tran");
     if (_Select) _SelectEffect = _Select->GetTransition("tran");
     _Shake = _Com->GetTransition("tran");
+    _FxGraph = std::dynamic_pointer_cast<gui::GGraph>(_Com->GetChild("fx"));
+    _PengGraph = std::dynamic_pointer_cast<gui::GGraph>(_Com->GetChild("_PengFx"));
+    _ParticleSys = nullptr;
+    _PengSys = nullptr;
     _SetID = 0;
     _Veiled = false;
 }
@@ -138,6 +147,70 @@ void UIMahjong::Show(const Mahjong::MahjongTile& tile) {
     if (now == was) return;
     if (now == MAHJONG_STATUS::SELECT && _SelectEffect) _SelectEffect->Play();
     if (now == MAHJONG_STATUS::HINT && _HnitEffect) _HnitEffect->Play();
+    switch (now) {
+        case MAHJONG_STATUS::SELECT: PlaySys(2, -1, -1); break;
+        case MAHJONG_STATUS::HINT: PlaySys(1, -1, -1); break;
+        case MAHJONG_STATUS::FLY: PlaySys(0, 1, -1); break;
+        case MAHJONG_STATUS::BOOM: break;
+        default: RecycleSys(); break;
+    }
+}
+
+namespace {
+constexpr const char* kStatusFx = "Effect/prefabs/UIMahjong";
+constexpr const char* kMatchFx = "Effect/prefabs/ParticalMatch";
+
+std::shared_ptr<engine::ParticleNode> Host(const std::shared_ptr<gui::GGraph>& graph, const char* path) {
+    if (!graph || !engine::Resources::Exists(path)) {
+        static bool told = false;
+        if (!told) engine::Log::Warning(std::string("UIMahjong: no effect \"") + path + "\"; tiles play without it");
+        told = true;
+        return nullptr;
+    }
+    std::shared_ptr<engine::ParticleNode> fx = engine::ParticleNode::Instantiate(path);
+    // Tenths of a pixel in the tile's own space, which the board scales.
+    fx->SetLocalScale(10, 10);
+    GraphEffectHost::HostAtCentre(graph, fx);
+    return fx;
+}
+}  // namespace
+
+void UIMahjong::PlaySys(int32_t a, int32_t b, int32_t c) {
+    if (a < 0 && b < 0 && c < 0) {
+        RecycleSys();
+        return;
+    }
+    if (!_ParticleSys) _ParticleSys = Host(_FxGraph, kStatusFx);
+    if (!_ParticleSys) return;
+    _ParticleSys->SetActive(true);
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::ParticleNode* n = _ParticleSys->child(static_cast<size_t>(i));
+        if (!n) continue;
+        if (i == a || i == b || i == c) {
+            n->SetActive(true);
+            n->Play();
+        } else {
+            n->Stop();
+            n->Clear();
+            n->SetActive(false);
+        }
+    }
+}
+
+void UIMahjong::RecycleSys() {
+    if (!_ParticleSys) return;
+    _ParticleSys->Stop();
+    _ParticleSys->Clear();
+    _ParticleSys->SetActive(false);
+}
+
+void UIMahjong::MatchPeng() {
+    Msg::PlaySound("mahjong_麻将对对碰");
+    if (!_PengSys) _PengSys = Host(_PengGraph, kMatchFx);
+    if (!_PengSys) return;
+    _PengSys->SetActive(true);
+    _PengSys->Clear();
+    _PengSys->Play();
 }
 
 void UIMahjong::Shake() {
@@ -173,6 +246,7 @@ void UIMahjong::Reset() {
         _Com->RemoveFromParent();
     }
     Markers(MAHJONG_STATUS::NONE);
+    RecycleSys();
     _X = _Y = _Layer = _Key = -1;
     _Datas.erase(std::remove(_Datas.begin(), _Datas.end(), this), _Datas.end());
 }

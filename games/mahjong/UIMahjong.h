@@ -7,8 +7,10 @@
 #include "framework/pools/IPool.h"
 #include "games/mahjong/model/MAHJONG_STATUS.h"
 
+namespace engine { class ParticleNode; }
 namespace gui {
 class GButton;
+class GGraph;
 class GComponent;
 class GLoader;
 class GObject;
@@ -40,6 +42,9 @@ public:
     std::shared_ptr<gui::Transition> _Shake;
     std::shared_ptr<gui::Transition> _SelectEffect;
     std::shared_ptr<gui::Transition> _HnitEffect;
+    // The status effect (children 0, 1, 2), made when first needed.
+    std::shared_ptr<engine::ParticleNode> _ParticleSys;
+    std::shared_ptr<engine::ParticleNode> _PengSys;
 
     Mahjong::MAHJONG_STATUS _status = Mahjong::MAHJONG_STATUS::NONE;
     int32_t _X = -1, _Y = -1, _Layer = -1, _Key = -1;
@@ -62,6 +67,10 @@ public:
     // Shows the tile's status; the marker effects play when it changes.
     void Show(const Mahjong::MahjongTile& tile);
     void Shake();
+    // The burst where the two copies of a match meet, at the view's right edge.
+    void MatchPeng();
+    // Releases the status effect.
+    void RecycleSys();
 
     // Face centre and top-left in design pixels.
     Vector2 GetMid() const;
@@ -85,6 +94,9 @@ public:
 private:
     void Build();
     void Markers(Mahjong::MAHJONG_STATUS status);
+    // Plays the effect children a, b, c (those of 0 or more), stops the rest.
+    void PlaySys(int32_t a, int32_t b, int32_t c);
+    std::shared_ptr<gui::GGraph> _FxGraph, _PengGraph;
     bool reseted_ = false;
     // The face shows its veiled picture (a blocked tile).
     bool _Veiled = false;
