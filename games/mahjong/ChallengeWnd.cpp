@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "framework/bus/Msg.h"
+#include "framework/effects/UIGraphMgr.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/ui/GObjectExtension.h"
 #include "games/mahjong/ChallengeData.h"
@@ -122,6 +123,7 @@ bool ChallengeWnd::OnOpen() {
             });
         }
     }
+    UIGraphMgr::SetStarGraph(wnd);
     SetTheme(true);
     return UIBase::OnOpen();
 }

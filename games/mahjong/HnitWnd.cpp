@@ -1,6 +1,7 @@
 #include "games/mahjong/HnitWnd.h"
 
 #include "framework/bus/Msg.h"
+#include "framework/effects/UIGraphMgr.h"
 #include "framework/ui/GObjectExtension.h"
 #include "games/mahjong/GlobalData.h"
 #include "gui/Controller.h"
@@ -66,6 +67,7 @@ bool HnitWnd::OnOpen() {
         });
     }
     if (_BuyUse) _BuyUse->SetText(std::to_string(kPrice));
+    UIGraphMgr::SetStarGraph(wnd);
     return UIBase::OnOpen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
+#include "framework/effects/UIGraphMgr.h"
 #include "framework/ui/GObjectExtension.h"
 #include "games/mahjong/GameLevels.h"
 #include "gui/GButton.h"
@@ -39,6 +40,7 @@ bool LevelsGift::OnOpen() {
             (*p)->_IsDouble = false;
             (*p)->Close();
         });
+    if (auto r = wnd->GetChild("_Reward")) UIGraphMgr::SetStarGraph(r->asCom());
     return UIBase::OnOpen();
 }
 
