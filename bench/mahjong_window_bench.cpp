@@ -7,12 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/bus/Msg.h"
+#include "framework/bus/MsgCallbackRecords.h"
 #include "games/mahjong/GlobalData.h"
 #include "games/mahjong/UIMahjong.h"
 #include "games/mahjong/model/GameData.h"
 #include "games/mahjong/model/MahjongData.h"
 #include "games/mahjong/model/StaticTool.h"
 #include "gui/GComponent.h"
+#include "gui/GObject.h"
 
 using Mahjong::MAHJONG_STATUS;
 using Mahjong::MahjongData;
@@ -106,5 +108,45 @@ static void BM_MahjongWindowFrameDuringShuffle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MahjongWindowFrameDuringShuffle)->Unit(benchmark::kMillisecond);
+
+// A drawn frame of each of the game's other windows as a player sees it: the
+// offer and gift windows over the 144-tile board, the result window over the
+// cleared board, the menus, calendar and theme shop with the game hidden; the
+// windows' own animations play on.
+static void BM_MahjongSideWindowFrame(benchmark::State& state) {
+    int32_t level = 0;
+    auto d = Board("pp-bench-mahjong-side", level);
+    auto& h = d->host();
+    // As a player gets here: the main window was left behind (hidden), and the
+    // result window opens over a board that has just been cleared.
+    if (auto main = d->Find("MainWnd")) main->SetVisible(false);
+    const int64_t which = state.range(0);
+    if (which == 0)
+        for (UIMahjong* v : UIMahjong::_Datas) v->_Com->SetVisible(false);
+    if (which == 1 || which == 2 || which == 5 || which == 6 || which == 7) Msg::Send(MsgID::MahjongHide);
+    const char* names[] = {"ResultWnd", "GameLevelsMenu", "GameLevels", "LevelGift",
+                           "HnitWnd", "ChallengeWnd", "ThemeWnd", "BuyTheme"};
+    switch (state.range(0)) {
+        case 0: Msg::Send(MsgID::OpenResultWnd); break;
+        case 1: Msg::Send(MsgID::OpenGameMenu); break;
+        case 2: Msg::Send(MsgID::OpenGameLevels); break;
+        case 3: Msg::Send(MsgID::OpenLevelGift, 20, 20, MsgCallback([] {})); break;
+        case 4: Msg::Send(MsgID::OpenHnits, 2); break;
+        case 5: Msg::Send(MsgID::Challenge); break;
+        case 6: Msg::Send(MsgID::OpenTheme); break;
+        case 7:
+            Msg::Send(MsgID::OpenTheme);
+            Msg::Send(MsgID::ThemeBuy, 3, 0, MsgCallback([] {}));
+            break;
+        default: break;
+    }
+    d->StepMs(1500);
+    state.SetLabel(names[state.range(0)]);
+    for (auto _ : state) {
+        h.StepFrame(16);
+        h.engine().Draw();
+    }
+}
+BENCHMARK(BM_MahjongSideWindowFrame)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
