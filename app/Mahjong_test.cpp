@@ -188,6 +188,16 @@ TEST(Mahjong, LevelOneFromTheLevelPageIsWonAndLeadsOn) {
     EXPECT_EQ(lvl->asCom()->GetController("status")->selectedIndex(), 2) << "level 1 is the current level";
     EXPECT_EQ(page->asCom()->GetChild("l1")->asCom()->GetController("status")->selectedIndex(), 0);
     if (const char* shot = std::getenv("PP_MAHJONG_SHOT_LEVELS")) d.Screenshot(shot);
+    // The arrows page through the chapter, never past its ends.
+    auto select = d.Find("GameLevels/_Lit")->asCom()->GetController("select");
+    ASSERT_TRUE(d.TapPath("GameLevels/_Lit/_Left"));
+    EXPECT_EQ(select->selectedIndex(), 0);
+    ASSERT_TRUE(d.TapPath("GameLevels/_Lit/_Right"));
+    d.StepMs(600);
+    EXPECT_EQ(select->selectedIndex(), 1);
+    ASSERT_TRUE(d.TapPath("GameLevels/_Lit/_Left"));
+    d.StepMs(600);
+    EXPECT_EQ(select->selectedIndex(), 0);
     ASSERT_TRUE(app::TapObject(d, lvl));
     d.StepMs(3000);
     ASSERT_TRUE(shown(d, "MajongWnd"));
@@ -407,6 +417,11 @@ TEST(Mahjong, ToolsSpendTheirStoredUsesAndThePauseSwitchesAutoFit) {
     EXPECT_TRUE(SettingInfo::_AutoFit());
     ASSERT_TRUE(d.TapPath("MajongPauseWnd/_AutoButton"));
     EXPECT_FALSE(SettingInfo::_AutoFit());
+    // Home leaves the game for the main window.
+    ASSERT_TRUE(d.TapPath("MajongPauseWnd/_HomeBtn"));
+    d.StepMs(2000);
+    EXPECT_FALSE(shown(d, "MajongWnd"));
+    EXPECT_TRUE(shown(d, "MainWnd"));
 }
 
 // A chest of the calendar and a level gift each pay once, however often they
