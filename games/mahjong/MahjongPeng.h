@@ -31,7 +31,8 @@ public:
     std::shared_ptr<gui::Transition> _In, _Out;
     UIMahjong* _TopA = nullptr;
     UIMahjong* _TopB = nullptr;
-    float _TopScale = 1;
+    // The display sits small over the star row, clear of the board.
+    float _TopScale = 0.6f;
     std::deque<UIMahjong*> _Queen;
     bool _InScreen = false;
     // Some match is in its first 0.7 s.
