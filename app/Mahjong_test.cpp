@@ -485,3 +485,31 @@ TEST(Mahjong, OneTileLeftIsNoWin) {
     EXPECT_EQ(probe.Count(MsgID::UmengLvSuccess), 0u);
     EXPECT_EQ(Live(), tiles) << "the level is dealt again";
 }
+
+namespace {
+// Taps one free pair at once (two taps); false when none is left.
+bool TapOnePair(app::AppDriver& d) {
+    auto p = FreePair();
+    if (!p) return false;
+    app::TapTile(d, p->first);
+    app::TapTile(d, p->second);
+    return true;
+}
+}  // namespace
+
+// Two matches half a second apart keep the match display in until 1.7 s
+// after the later one began; it then goes out.
+TEST(Mahjong, TheMatchDisplayStaysForTheLatestMatch) {
+    auto run = Booted(27);
+    auto& d = *run;
+    Msg::Send(MsgID::MahjongOpen, 0);
+    d.StepMs(3000);
+    ASSERT_GE(Live(), 6);
+    ASSERT_TRUE(TapOnePair(d));
+    d.StepMs(500);
+    ASSERT_TRUE(TapOnePair(d));
+    d.StepMs(1400);  // 1.9 s after the first match: its own time is up
+    EXPECT_TRUE(shown(d, "MajongWnd/_Peng2"));
+    d.StepMs(1000);  // 2.4 s after the second
+    EXPECT_FALSE(shown(d, "MajongWnd/_Peng2"));
+}
