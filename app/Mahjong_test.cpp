@@ -344,9 +344,9 @@ TEST(Mahjong, TheThemeShopSellsATileSet) {
     EXPECT_FALSE(paid);
 }
 
-// A full 144-tile board starts scaled down to fit between the bars, centred,
-// and every tile can be reached by a tap at its face.
-TEST(Mahjong, AFullBoardStartsFittedOnTheScreen) {
+// A full 144-tile board starts scaled down to fit between the bars and grows
+// back (with auto-fit on) as tiles go; with auto-fit off it stays put.
+TEST(Mahjong, AFullBoardStartsFittedAndGrowsBackAsTilesGo) {
     auto run = Booted(13);
     auto& d = *run;
     int32_t level = 0;
@@ -375,6 +375,26 @@ TEST(Mahjong, AFullBoardStartsFittedOnTheScreen) {
     EXPECT_GE(minY, 200) << "clear of the top bar";
     EXPECT_LE(maxY, 1014) << "clear of the tool bar";
     if (const char* shot = std::getenv("PP_MAHJONG_SHOT_FULL")) d.Screenshot(shot);
+
+    // With auto-fit on, the board grows back as tiles go, never past 1.
+    const float start = Mahjong::GlobalData::_Scale;
+    ASSERT_LT(start, 1.0f);
+    app::PlayOut(d, 40);
+    d.StepMs(1500);
+    EXPECT_GT(Mahjong::GlobalData::_Scale, start);
+    EXPECT_LE(Mahjong::GlobalData::_Scale, 1.0f);
+
+    // With it off, the board stays where it is.
+    SettingInfo::_AutoFit(false);
+    const float now = Mahjong::GlobalData::_Scale;
+    auto root = d.Find("MajongWnd/_Root");
+    ASSERT_TRUE(root);
+    const float x = root->x(), y = root->y();
+    app::PlayOut(d, 10);
+    d.StepMs(1500);
+    EXPECT_EQ(Mahjong::GlobalData::_Scale, now);
+    EXPECT_EQ(root->x(), x);
+    EXPECT_EQ(root->y(), y);
 }
 
 // The tools on the bar use their stored counts: a hint marks a free pair, the
