@@ -239,6 +239,15 @@ TEST(Mahjong, TheCalendarPlaysItsDayAndStoresItsStars) {
     if (const char* shot = std::getenv("PP_MAHJONG_SHOT_CALENDAR")) d.Screenshot(shot);
     const auto now = engine::Time::Now();
     const int32_t today = ChallengeData::DateKey(now.year, now.month, now.day);
+    // The 1st sits under its weekday: the blanks before it keep their places.
+    auto list = d.Find("ChallengeWnd/_Calendar/_List");
+    ASSERT_TRUE(list);
+    const int32_t first = ChallengeData::Weekday(now.year, now.month, 1);
+    auto cell = ListItem(d, "ChallengeWnd/_Calendar/_List", first);
+    auto corner = ListItem(d, "ChallengeWnd/_Calendar/_List", 0);
+    ASSERT_TRUE(cell && corner);
+    EXPECT_EQ(cell->text(), "1");
+    EXPECT_GE(cell->x(), corner->x() + 90.0f * first - 1) << "first weekday " << first;
 
     // A month on and back: nothing is chosen there, so nothing starts.
     ASSERT_TRUE(d.TapPath("ChallengeWnd/_Calendar/_RightBtn"));

@@ -159,11 +159,15 @@ void ChallengeWnd::RenderCell(int32_t i, const std::shared_ptr<gui::GObject>& it
     auto c = item ? item->asCom() : nullptr;
     if (!c || i < 0 || i >= static_cast<int32_t>(_Data.size())) return;
     const int32_t v = _Data[static_cast<size_t>(i)];
+    // A blank before the first day keeps its place in the grid: it is only
+    // see-through and untouchable, since a hidden cell would close the gap.
     if (v <= 0) {
-        c->SetVisible(false);
+        c->SetAlpha(0);
+        c->SetTouchable(false);
         return;
     }
-    c->SetVisible(true);
+    c->SetAlpha(1);
+    c->SetTouchable(true);
     c->SetText(std::to_string(v));
     const int32_t k = Key(v);
     if (k == _UpdateKey)
@@ -313,6 +317,10 @@ void ChallengeWnd::ChangeLge() {
     if (!w) return;
     auto up = w->GetChild("_Uper") ? w->GetChild("_Uper")->asCom() : nullptr;
     if (auto t = up ? up->GetChild("title") : nullptr) _MText(t, "每日挑战！");
+    static const char* const kWeek[7] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
+    auto cal = w->GetChild("_Calendar") ? w->GetChild("_Calendar")->asCom() : nullptr;
+    for (int32_t i = 0; i < 7 && cal; ++i)
+        if (auto t = cal->GetChild("w" + std::to_string(i))) _MText(t, kWeek[i]);
     if (_AdsStartBtn) _MText(_AdsStartBtn, "挑战");
     if (_StartBtn) _MText(_StartBtn, "免费[大]");
 }
