@@ -1,5 +1,7 @@
 #include "games/mahjong/MahjongPeng.h"
 
+#include <algorithm>
+
 #include "framework/bus/Msg.h"
 #include "framework/effects/Boom.h"
 #include "games/mahjong/GlobalData.h"
@@ -132,6 +134,8 @@ void MahjongPeng::Peng(int32_t keyA, int32_t keyB) {
     const float mx = (pA.x + pB.x) / 2, my = (pA.y + pB.y) / 2;
     const float W = gui::GRoot::inst() ? gui::GRoot::inst()->width() : 720.0f;
     _Infer = (W - pB.x + pA.x) / 2 - 40;
+    // Both copies stay on the screen at the widest point of their flight.
+    _Infer = std::max(0.0f, std::min({_Infer, pA.x - 10.0f, W - 10.0f - 112.0f * s - pB.x}));
     Msg::PlaySound("mahjong_扩张时候声音");
     const float ax = mx - 47.5f * s, bx = mx + 47.5f * s;
     auto a = A->_Com, b = B->_Com;
