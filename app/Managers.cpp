@@ -24,6 +24,12 @@
 #include "games/dice/ReplayMgr.h"
 #include "games/dice/ShuffleShopMgr.h"
 #include "games/dice/StartMgr.h"
+#include "games/mahjong/ChallengeMgr.h"
+#include "games/mahjong/GameLevelsMgr.h"
+#include "games/mahjong/HnitMgr.h"
+#include "games/mahjong/MahjongMgr.h"
+#include "games/mahjong/ResultMgr.h"
+#include "games/mahjong/ThemeMgr.h"
 #include "games/water/GameEventListen.h"
 #include "services/ads/AdsCtrl.h"
 #include "services/analytics/AnalyseMgr.h"
@@ -94,12 +100,21 @@ void RegisterManagers() {
     r.main[13] = make<ShareMgr>();
     r.main[14] = make<ChengjiuMgr>();
     r.main[15] = make<UserSDKMgr>();
+    r.main[16] = make<Mahjong::ThemeMgr>();
+    r.main[17] = make<MainLogic>();
     r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
+    r.main[18] = make<BeizerMgr>();
+    r.main[19] = make<StopMgr>();
     r.main[19] = make<StopMgr>();
     r.main[20] = make<WaterSort::GameEventListen>();
     r.main[21] = make<Els1010>();
     r.main[22] = make<AutoMgr>();
+    r.main[23] = make<GameLevelsMgr>();
+    r.main[24] = make<Mahjong::MahjongMgr>();
+    r.main[25] = make<ResultMgr>();
+    r.main[26] = make<ChallengeMgr>();
+    r.main[27] = make<HnitMgr>();
     r.main[28] = make<Dice::DiceMgr>();
     r.main[29] = make<Dice::ContinueMgr>();
     r.main[30] = make<Dice::ShuffleShopMgr>();

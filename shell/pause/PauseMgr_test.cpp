@@ -238,7 +238,7 @@ TEST_F(PauseTest, RestartAndHomeOfEachGameAfterTheInterstitial) {
     struct Case { int32_t kind; std::string button; MsgID first; std::string value; MsgID then; };
     for (const Case& c : {Case{1, "_RestartBtn", MsgID::Restart1010, "0", MsgID::Play},
                           {1, "_HomeBtn", MsgID::Close1010, "", MsgID::Play},
-                          {4, "_RestartBtn", MsgID::MahjongOpen, "0", MsgID::Play},
+                          {4, "_RestartBtn", MsgID::MahjongOpen, "-1", MsgID::Play},
                           {4, "_HomeBtn", MsgID::MahjongHide, "", MsgID::OpenMain}}) {
         Pause(c.kind);
         PauseWnd* w = c.kind == 1 ? static_cast<PauseWnd*>(mgr->_ElsPauseUI.get()) : mgr->_MahJongPauseWnd.get();

@@ -282,8 +282,9 @@ def daily_level(n):
 
 
 def guide_levels():
-    # One layer of two rows, then a small pyramid of two layers.
-    first = [(h, y) for y in (4, 6) for h in (2, 4, 6, 8)]
+    # One layer of two rows of five (five pairs, so every tutorial text shows
+    # while there is still play), then a small pyramid of two layers.
+    first = [(h, y) for y in (4, 6) for h in (1, 3, 5, 7, 9)]
     second_base = [(h, y) for y in (2, 4, 6) for h in (2, 4, 6, 8)]
     second = [second_base, [(3, 3), (5, 3), (7, 3), (5, 5)]]
     return [[first], second]

@@ -68,3 +68,26 @@ TEST_F(Pairs, BombsTakeHintedAndSelectedTilesAndCanWin) {
     EXPECT_TRUE(data._Win);
     EXPECT_EQ(wins, 1);
 }
+
+// A tile selected while the bomb takes another pair is still selected: its
+// partner matches it, and tapping it again deselects it.
+TEST_F(Pairs, ASelectionSurvivesABombOfAnotherPair) {
+    int pengs = 0;
+    data._OnPeng = [&pengs](int32_t, int32_t) { ++pengs; };
+    data._ClickMahjong(200);  // a 2
+    ASSERT_EQ(Hnits::Boom(data), std::make_pair(0, 400));
+    EXPECT_EQ(S(200), MAHJONG_STATUS::SELECT);
+    ASSERT_EQ(data._Select, data.FindKey(200));
+    data._ClickMahjong(600);  // its partner
+    EXPECT_EQ(pengs, 1);
+    EXPECT_EQ(S(200), MAHJONG_STATUS::HIDE);
+    EXPECT_EQ(S(600), MAHJONG_STATUS::HIDE);
+
+    // Deselecting after a bomb: the same tile tapped again.
+    SetUp();
+    data._ClickMahjong(200);
+    Hnits::Boom(data);
+    EXPECT_EQ(data._ClickMahjong(200)._Kind, MahjongTap::Kind::DESELECT);
+    EXPECT_EQ(S(200), MAHJONG_STATUS::NONE);
+    EXPECT_EQ(data._Select, nullptr);
+}

@@ -253,6 +253,12 @@ void MahjongData::GameStep() {
         SetStatus(t);
         if (t._STATUS() != MAHJONG_STATUS::HIDE) won = false;
     }
+    // A selection that outlives the removal (the bomb took another pair)
+    // stays selected in fact, so tapping it or its partner acts as usual.
+    if (_Select != nullptr) {
+        if (_Select->_STATUS() == MAHJONG_STATUS::HIDE) _Select = nullptr;
+        else _Select->_STATUS(MAHJONG_STATUS::SELECT);
+    }
     if (!won && !Hnits::CanMatch(*this) && _OnNoMove) _OnNoMove();
     _Win = won;
     if (won && _OnWin) _OnWin();
