@@ -102,10 +102,7 @@ void RegisterManagers() {
     r.main[15] = make<UserSDKMgr>();
     r.main[16] = make<Mahjong::ThemeMgr>();
     r.main[17] = make<MainLogic>();
-    r.main[17] = make<MainLogic>();
     r.main[18] = make<BeizerMgr>();
-    r.main[18] = make<BeizerMgr>();
-    r.main[19] = make<StopMgr>();
     r.main[19] = make<StopMgr>();
     r.main[20] = make<WaterSort::GameEventListen>();
     r.main[21] = make<Els1010>();
