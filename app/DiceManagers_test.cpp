@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "app/AppDriver.h"
+#include "games/dice/DiceDaily.h"
+#include "games/mahjong/ChallengeData.h"
 #include "framework/boot/ITime.h"
 #include "framework/boot/MainRoot.h"
 #include "framework/boot/MainScript.h"
@@ -36,4 +38,13 @@ TEST(DiceManagers, EachHoldsItsSlotAndTakesTheTick) {
         EXPECT_EQ(typeid(*m), s.type) << s.index;
         EXPECT_TRUE(dynamic_cast<ITime*>(m)) << s.index;
     }
+}
+
+TEST(DiceDailyKey, TheDailyModeReadsTheDayTheMahjongCalendarStarts) {
+    auto run = app::AppDriver::Fresh(3);
+    run->StepMs(100);
+    const int32_t before = ChallengeData::_KeyID;
+    ChallengeData::_KeyID = 20261227;
+    EXPECT_EQ(Dice::DiceDaily::_KeyID(), 20261227);
+    ChallengeData::_KeyID = before;
 }

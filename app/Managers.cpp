@@ -17,6 +17,7 @@
 #include "framework/ui/UIRoot.h"
 #include "games/blocks/Els1010.h"
 #include "games/dice/ContinueMgr.h"
+#include "games/dice/DiceDaily.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/DiceResultMgr.h"
 #include "games/dice/GameToolMgr.h"
@@ -24,6 +25,7 @@
 #include "games/dice/ReplayMgr.h"
 #include "games/dice/ShuffleShopMgr.h"
 #include "games/dice/StartMgr.h"
+#include "games/mahjong/ChallengeData.h"
 #include "games/mahjong/ChallengeMgr.h"
 #include "games/mahjong/GameLevelsMgr.h"
 #include "games/mahjong/HnitMgr.h"
@@ -136,6 +138,8 @@ void RegisterManagers() {
         MainScript::StartHooks().push_back([](engine::GameObject* m) { m->AddComponent<AutoBrightness>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<SDKUtils>(); });
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) { m->AddComponent<AnalyseUtils>(); });
+        // The dice daily mode plays the day the mahjong calendar is starting.
+        Dice::DiceDaily::KeyIDSource() = [] { return ChallengeData::_KeyID; };
         // The download runner and the log upload belong to the first scene.
         Morrowfen::MainRoot::ComponentAdders().push_back([](engine::GameObject* m) {
             m->AddComponent<DownloadJson>();
