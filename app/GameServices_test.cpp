@@ -5,6 +5,7 @@
 
 #include "app/AppDriver.h"
 #include "games/blocks/Els1010.h"
+#include "games/mahjong/GameLevels.h"
 #include "games/water/GameEventListen.h"
 #include "engine/Log.h"
 #include "framework/bus/IMsgRst.h"
@@ -262,5 +263,8 @@ TEST(GameServicesApp, TheWaterSortAndBlockPuzzleReportToTheirOwnBoards) {
     ASSERT_NE(Els1010::_Inst, nullptr);
     Els1010::_Inst->SetScore(4321);
     EXPECT_EQ(mine(GameServicesIds::BlockBest), 4321);
+    // The highest mahjong level, as it rises.
     EXPECT_EQ(mine(GameServicesIds::MahjongLevel), -1);
+    GameLevels::_MaxLevel(GameLevels::_MaxLevel() + 3);
+    EXPECT_EQ(mine(GameServicesIds::MahjongLevel), GameLevels::_MaxLevel());
 }

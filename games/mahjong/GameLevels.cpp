@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "services/ranking/GameServicesIds.h"
+
 #include "framework/bus/Msg.h"
 #include "framework/save/JsonUtil.h"
 #include "framework/save/PlayerPrefsMgr.h"
@@ -48,12 +50,9 @@ int32_t lookup(StoredMap& m, int32_t level) {
     return it == d.end() ? 0 : it->second;
 }
 
-// The leaderboard of the highest mahjong level; the board itself is wired by
-// the game services.
-constexpr const char* kMahjongLevelBoard = "board_mahjong_level";
-
+// The leaderboard of the highest mahjong level.
 void ReportMahjongLevel(int32_t level) {
-    Msg::Send(MsgID::ReportScore, std::string(kMahjongLevelBoard), static_cast<int64_t>(level));
+    Msg::Send(MsgID::ReportScore, GameServicesIds::BoardId(GameServicesIds::MahjongLevel), static_cast<int64_t>(level));
 }
 
 }  // namespace
