@@ -7,7 +7,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dosis fonts-noto-core fonts-noto-cjk)
+  fonts-dosis fonts-noto-core fonts-noto-cjk
+  python3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
