@@ -41,6 +41,11 @@ float EaseManager::Evaluate(EaseType type, float t, float d) {
             q -= 2;
             return 0.5f * (std::sqrt(1 - q * q) + 1);
         }
+        case EaseType::ExpoIn: return std::pow(2.0f, 10 * (p - 1));
+        case EaseType::ExpoOut: return 1 - std::pow(2.0f, -10 * p);
+        case EaseType::ExpoInOut:
+            if (p < 0.5f) return 0.5f * std::pow(2.0f, 20 * p - 10);
+            return 1 - 0.5f * std::pow(2.0f, -20 * p + 10);
         case EaseType::BackIn: return p * p * ((kBack + 1) * p - kBack);
         case EaseType::BackOut: { float q = p - 1; return q * q * ((kBack + 1) * q + kBack) + 1; }
         case EaseType::BackInOut: {
@@ -65,6 +70,7 @@ bool EaseManager::Parse(const std::string& name, EaseType& out) {
         {"cubicin", EaseType::CubicIn}, {"cubicout", EaseType::CubicOut}, {"cubicinout", EaseType::CubicInOut},
         {"circin", EaseType::CircIn}, {"circout", EaseType::CircOut}, {"circinout", EaseType::CircInOut},
         {"backin", EaseType::BackIn}, {"backout", EaseType::BackOut}, {"backinout", EaseType::BackInOut},
+        {"expoin", EaseType::ExpoIn}, {"expoout", EaseType::ExpoOut}, {"expoinout", EaseType::ExpoInOut},
     };
     for (auto& e : table)
         if (n == e.n) {

@@ -10,6 +10,7 @@ enum class EaseType : int {
     CubicIn = 7, CubicOut = 8, CubicInOut = 9,
     CircIn = 10, CircOut = 11, CircInOut = 12,
     BackIn = 13, BackOut = 14, BackInOut = 15,
+    ExpoIn = 16, ExpoOut = 17, ExpoInOut = 18,
 };
 
 }  // namespace gui

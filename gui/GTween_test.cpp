@@ -7,7 +7,7 @@
 namespace gui {
 
 TEST_F(GuiTest, EveryEaseReachesItsEndValue) {
-    for (int e = 0; e <= static_cast<int>(EaseType::BackInOut); ++e) {
+    for (int e = 0; e <= static_cast<int>(EaseType::ExpoInOut); ++e) {
         auto ease = static_cast<EaseType>(e);
         SCOPED_TRACE(e);
         EXPECT_FLOAT_EQ(EaseManager::Evaluate(ease, 0, 0.5f), 0);
@@ -23,6 +23,10 @@ TEST_F(GuiTest, EveryEaseReachesItsEndValue) {
     EXPECT_TRUE(EaseManager::Parse("Quad.InOut", t));
     EXPECT_EQ(t, EaseType::QuadInOut);
     EXPECT_FALSE(EaseManager::Parse("wobble", t));
+    // The exponential ease starts slow: a tenth of the way in, barely moved.
+    EXPECT_LT(EaseManager::Evaluate(EaseType::ExpoIn, 0.1f, 1), 0.01f);
+    EXPECT_TRUE(EaseManager::Parse("Expo.In", t));
+    EXPECT_EQ(t, EaseType::ExpoIn);
 }
 
 TEST_F(GuiTest, TweensOnObjectsAndKillByTarget) {

@@ -145,9 +145,9 @@ void MahjongPeng::Peng(int32_t keyA, int32_t keyB) {
     b->TweenMoveX(pB.x + _Infer, _Time1)->SetEase(gui::EaseType::QuadInOut)->OnComplete([b, bx] {
         b->TweenMoveX(bx, _Time2)->SetEase(gui::EaseType::QuadIn);
     });
-    b->TweenMoveY(my, _Total)->SetEase(gui::EaseType::CubicIn);
+    b->TweenMoveY(my, _Total)->SetEase(gui::EaseType::ExpoIn);
     std::weak_ptr<MahjongPeng*> alive = life_;
-    a->TweenMoveY(my, _Total)->SetEase(gui::EaseType::CubicIn)->OnComplete([alive, A] {
+    a->TweenMoveY(my, _Total)->SetEase(gui::EaseType::ExpoIn)->OnComplete([alive, A] {
         auto p = alive.lock();
         if (!p || !*p) return;
         // Where the two meet: the burst plays.
