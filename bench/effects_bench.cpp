@@ -13,14 +13,20 @@
 
 namespace {
 // The heaviest moment the games reach: ten cleared lines of block bursts,
-// fireworks and a nine-coin flight, all at once over the main window.
+// fireworks and a nine-coin flight, all at once over the main window. The
+// bursts and the flight go back to their pools by themselves; the firework
+// waits for its holder, so the holder here returns the last one first.
+Firework* gFirework = nullptr;
+
 void StartHeavyMoment() {
+    if (gFirework) PoolsMgr::Reset(gFirework);
+    gFirework = nullptr;
     for (int line = 0; line < 10; ++line)
         for (int cell = 0; cell < 10; ++cell) {
             auto* burst = static_cast<CrashBox*>(PoolsMgr::Get(EffectTable::CrashTypeForColor((line + cell) % 8)));
             if (burst) burst->SetValue({90.0f + cell * 60.0f, 300.0f + line * 60.0f});
         }
-    if (auto* fw = static_cast<Firework*>(PoolsMgr::Get(PoolType::Firework))) fw->SetValue();
+    if ((gFirework = static_cast<Firework*>(PoolsMgr::Get(PoolType::Firework)))) gFirework->SetValue();
     Msg::PlayLoopBeizer({360, 640}, {600, 80}, [] {}, nullptr, 1.6f, "");
 }
 
@@ -38,11 +44,16 @@ void HeavyFrames(benchmark::State& state) {
     engine::HeadlessHost host(config(), app::Boot);
     host.StepMs(3000);  // past the splash, main window up
     int frame = 0;
+    gFirework = nullptr;
     for (auto _ : state) {
-        if (frame++ % 40 == 0) StartHeavyMoment();  // keep the moment going
+        // Once the last moment's bursts are back (after a second), the next
+        // starts: at most one moment's effects are alive at a time.
+        if (frame++ % 70 == 0) StartHeavyMoment();
         host.StepFrame(16);
         if constexpr (Draw) host.engine().Draw();
     }
+    if (gFirework) PoolsMgr::Reset(gFirework);
+    gFirework = nullptr;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "gui/ImageSize.h"
 
 namespace gui {
 
@@ -103,7 +104,10 @@ Vec2 TextureCache::NaturalSize(const std::string& file) {
     auto it = natural_.find(file);
     if (it != natural_.end()) return it->second;
     Vec2 sz;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    int w = 0, h = 0;
+    if (ReadImageSize(file, w, h)) {
+        sz = {static_cast<float>(w), static_cast<float>(h)};
+    } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
         sz = {static_cast<float>(s->w), static_cast<float>(s->h)};
         SDL_FreeSurface(s);
     }
