@@ -163,7 +163,8 @@ static void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
-// One frame of the main window drawn to the 720 x 1280 software surface.
+// One frame of the main window drawn whole to the 720 x 1280 software
+// surface, as when something on it changed.
 static void BM_MainWindowFrameDrawn(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::HeadlessHost host(config("pp-bench"), app::Boot);
@@ -172,10 +173,28 @@ static void BM_MainWindowFrameDrawn(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) host.engine().Draw();
     for (auto _ : state) {
         host.StepFrame(16);
+        host.engine().InvalidateFrame();
         host.engine().Draw();
     }
 }
 BENCHMARK(BM_MainWindowFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A frame of the main window left alone: what changed is drawn, nothing when
+// nothing did ("kept" is the share of frames left as they were).
+static void BM_MainWindowIdleFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::HeadlessHost host(config("pp-bench"), app::Boot);
+    host.StepMs(3000);
+    for (int i = 0; i < 3; ++i) host.engine().Draw();
+    int64_t kept0 = host.engine().keptFrames(), frames = 0;
+    for (auto _ : state) {
+        host.StepFrame(16);
+        host.engine().Draw();
+        ++frames;
+    }
+    state.counters["kept"] = frames ? static_cast<double>(host.engine().keptFrames() - kept0) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_MainWindowIdleFrame)->Unit(benchmark::kMillisecond);
 
 // The tasks window open over the main window, one frame drawn.
 static void BM_DialogOverMainFrameDrawn(benchmark::State& state) {
@@ -193,6 +212,7 @@ static void BM_DialogOverMainFrameDrawn(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) d.host().engine().Draw();
     for (auto _ : state) {
         d.host().StepFrame(16);
+        d.host().engine().InvalidateFrame();  // drawn, as when the dialog changed
         d.host().engine().Draw();
     }
 }

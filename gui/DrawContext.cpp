@@ -59,7 +59,10 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     }
     // Opaque pixels at full alpha replace what is below: a plain copy
     // (geometry, which may be rotated, keeps blending).
-    const TextureCache::Area* area = c.a == 255 ? TextureCache::inst().OpaqueArea(tex) : nullptr;
+    // (Only for plain blending: an added or modulated texture never replaces.)
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    const TextureCache::Area* area = c.a == 255 && mode == SDL_BLENDMODE_BLEND ? TextureCache::inst().OpaqueArea(tex) : nullptr;
     int tw = 0, th = 0;
     if (area && area->w > 0) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (area && area->w == tw && area->h == th && tw > 0) {
@@ -94,8 +97,86 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     return true;
 }
 
+bool DrawCommand::operator==(const DrawCommand& o) const {
+    if (kind == Kind::Hook || o.kind == Kind::Hook) return false;
+    auto sameM = [](const Affine& x, const Affine& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    return kind == o.kind && tex == o.tex && sameM(m, o.m) && dst == o.dst && uv == o.uv && c == o.c && texW == o.texW &&
+           texH == o.texH && slice[0] == o.slice[0] && slice[1] == o.slice[1] && slice[2] == o.slice[2] &&
+           slice[3] == o.slice[3] && borderScale == o.borderScale && width == o.width && closed == o.closed &&
+           clipped == o.clipped && (!clipped || clip == o.clip) && pts.size() == o.pts.size() &&
+           std::equal(pts.begin(), pts.end(), o.pts.begin(), [](Vec2 p, Vec2 q) { return p.x == q.x && p.y == q.y; });
+}
+
+DrawCommand& DrawContext::Add(DrawCommand::Kind kind) {
+    DrawCommand& c = list_->cmds.emplace_back();
+    c.kind = kind;
+    if (!clips_.empty()) {
+        c.clipped = true;
+        c.clip = clips_.back();
+    }
+    return c;
+}
+
+void DrawContext::Deferred(std::function<void(DrawContext&)> fn) {
+    if (!fn) return;
+    if (!list_) {
+        fn(*this);
+        return;
+    }
+    Add(DrawCommand::Kind::Hook).hook = std::move(fn);
+    list_->hasHooks = true;
+}
+
+void DrawContext::Replay(const DrawList& list, size_t from, size_t to) {
+    to = std::min(to, list.cmds.size());
+    DrawList* keep = list_;
+    list_ = nullptr;
+    std::vector<Rect> outer = clips_;
+    for (size_t i = from; i < to; ++i) {
+        const DrawCommand& c = list.cmds[i];
+        // Each call draws under its own clip; a hook nests its clips in it.
+        bool same = c.clipped ? (clips_.size() == 1 && clips_[0] == c.clip) : clips_.empty();
+        if (!same) {
+            clips_.clear();
+            if (c.clipped) clips_.push_back(c.clip);
+            ApplyClip();
+        }
+        Execute(c);
+    }
+    if (clips_ != outer) {
+        clips_ = std::move(outer);
+        ApplyClip();
+    }
+    list_ = keep;
+}
+
+void DrawContext::Execute(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Texture: DoTexture(c.tex, c.m, c.dst, c.uv, c.c); break;
+        case DrawCommand::Kind::NineSlice: DoNineSlice(c.tex, c.texW, c.texH, c.m, c.dst, c.slice, c.borderScale, c.c); break;
+        case DrawCommand::Kind::Polygon: DoPolygon(c.tex, c.m, c.pts, c.dst, c.c); break;
+        case DrawCommand::Kind::Stroke: DoStroke(c.m, c.pts, c.closed, c.width, c.c); break;
+        case DrawCommand::Kind::Hook: c.hook(*this); break;
+    }
+}
+
 void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
     if (!renderer_ || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Texture);
+        k.tex = tex;
+        k.m = m;
+        k.dst = d;
+        k.uv = uv;
+        k.c = c;
+        return;
+    }
+    DoTexture(tex, m, d, uv, c);
+}
+
+void DrawContext::DoTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
     if (software_ && tex) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -117,6 +198,23 @@ void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, 
 void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& d, const float s[4],
                                 float borderScale, Color c) {
     if (!renderer_ || c.a == 0 || texW <= 0 || texH <= 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::NineSlice);
+        k.tex = tex;
+        k.texW = texW;
+        k.texH = texH;
+        k.m = m;
+        k.dst = d;
+        for (int i = 0; i < 4; ++i) k.slice[i] = s[i];
+        k.borderScale = borderScale;
+        k.c = c;
+        return;
+    }
+    DoNineSlice(tex, texW, texH, m, d, s, borderScale, c);
+}
+
+void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& d, const float s[4],
+                              float borderScale, Color c) {
     float l = s[0] * borderScale, t = s[1] * borderScale, r = s[2] * borderScale, b = s[3] * borderScale;
     // Borders shrink together when the object is smaller than they are.
     if (l + r > d.w && l + r > 0) { float k = d.w / (l + r); l *= k; r *= k; }
@@ -156,6 +254,19 @@ void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affi
 
 void DrawContext::FillPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& d, Color c) {
     if (!renderer_ || pts.size() < 3 || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Polygon);
+        k.tex = tex;
+        k.m = m;
+        k.pts = pts;
+        k.dst = d;
+        k.c = c;
+        return;
+    }
+    DoPolygon(tex, m, pts, d, c);
+}
+
+void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& d, Color c) {
     std::vector<SDL_Vertex> v;
     v.reserve(pts.size());
     for (auto& p : pts) {
@@ -174,6 +285,19 @@ void DrawContext::FillPolygon(SDL_Texture* tex, const Affine& m, const std::vect
 
 void DrawContext::StrokePolyline(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c) {
     if (!renderer_ || pts.size() < 2 || width <= 0 || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Stroke);
+        k.m = m;
+        k.pts = pts;
+        k.closed = closed;
+        k.width = width;
+        k.c = c;
+        return;
+    }
+    DoStroke(m, pts, closed, width, c);
+}
+
+void DrawContext::DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c) {
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     size_t n = closed ? pts.size() : pts.size() - 1;
@@ -277,7 +401,7 @@ void DrawContext::DrawFilled(SDL_Texture* tex, const Affine& m, const Rect& d, F
 }
 
 void DrawContext::ApplyClip() {
-    if (!renderer_) return;
+    if (!renderer_ || list_) return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

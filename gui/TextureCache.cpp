@@ -256,6 +256,7 @@ void TextureCache::Destroy(SDL_Texture* t) {
     }
     opaque_.erase(t);
     SDL_DestroyTexture(t);
+    ++generation_;
 }
 
 void TextureCache::Trim() {
@@ -277,6 +278,7 @@ void TextureCache::Clear() {
     opaque_.clear();
     entries_.clear();
     failed_.clear();
+    ++generation_;
 }
 
 }  // namespace gui

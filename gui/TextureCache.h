@@ -55,6 +55,9 @@ public:
     int64_t frame() const { return frame_; }
     // Surfaces are made from files this many times (tests watch caching).
     int loads() const { return loads_; }
+    // Counts the textures let go: while it stays the same, a texture pointer
+    // seen before still means the same picture.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct StretchKey {
@@ -78,6 +81,7 @@ private:
     std::map<std::string, bool> failed_;
     int64_t frame_ = 0;
     int loads_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace gui

@@ -90,7 +90,20 @@ void AdSimulator::Pump() {
         (overlay_.active() || !overlay_.banners().empty() || overlay_.askingConsent())) {
         drawHooked_ = true;
         auto token = installed_.lock();
-        engine_->AddDrawHook([this, token](SDL_Renderer* r) { overlay_.Draw(r); });
+        // Banners alone are a still picture: a frame is drawn again only when
+        // they change, or while a full-screen ad or the question is up.
+        auto last = std::make_shared<std::vector<AdOverlay::Banner>>();
+        engine_->AddDrawHook([this, token](SDL_Renderer* r) { overlay_.Draw(r); },
+                             [this, token, last](SDL_Renderer*) {
+                                 const auto& now = overlay_.banners();
+                                 bool same = now.size() == last->size() &&
+                                             std::equal(now.begin(), now.end(), last->begin(), [](const auto& a, const auto& b) {
+                                                 return a.owner == b.owner && a.net == b.net && a.pos == b.pos &&
+                                                        a.size.width == b.size.width && a.size.height == b.size.height;
+                                             });
+                                 if (!same) *last = now;
+                                 return !same || overlay_.active() || overlay_.askingConsent();
+                             });
     }
     std::vector<Pending> due;
     for (size_t i = 0; i < pending_.size();) {
