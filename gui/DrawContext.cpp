@@ -31,7 +31,7 @@ DrawContext::~DrawContext() {
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const float dst[4], Color c) {
+bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const float dst[4], Color c, const SDL_Rect* whole) {
     if (!software_ || !tex || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
     if (s.w <= 0 || s.h <= 0) return true;
     float x0 = m.a * dst[0] + m.tx, x1 = m.a * dst[2] + m.tx;
@@ -49,6 +49,10 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     // truncated), so that what lands on screen does not move.
     SDL_Rect d{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
                std::max(static_cast<int>(y1 - y0), 1)};
+    if (whole) {
+        if (whole->w <= 0 || whole->h <= 0) return true;
+        d = *whole;
+    }
     if (d.w != s.w || d.h != s.h) {
         if (SDL_Texture* st = TextureCache::inst().Stretched(tex, s, d.w, d.h)) {
             tex = st;
@@ -230,10 +234,19 @@ void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine
         float kx = static_cast<float>(tw) / texW, ky = static_cast<float>(th) / texH;
         int px[4] = {0, static_cast<int>(std::lround(s[0] * kx)), tw - static_cast<int>(std::lround(s[2] * kx)), tw};
         int py[4] = {0, static_cast<int>(std::lround(s[1] * ky)), th - static_cast<int>(std::lround(s[3] * ky)), th};
+        // The nine parts meet at whole pixels shared by neighbours (each part
+        // rounded on its own would leave gaps or overlaps: seams while a panel
+        // moves or fades).
+        int ex[4], ey[4];
+        for (int i = 0; i < 4; ++i) {
+            ex[i] = static_cast<int>(m.a * xs[i] + m.tx);
+            ey[i] = static_cast<int>(m.d * ys[i] + m.ty);
+        }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 const float dst[4] = {xs[i], ys[j], xs[i + 1], ys[j + 1]};
-                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c);
+                const SDL_Rect whole{ex[i], ey[j], ex[i + 1] - ex[i], ey[j + 1] - ey[j]};
+                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c, unitScale_ ? &whole : nullptr);
             }
         return;
     }
@@ -279,6 +292,9 @@ void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector
         idx.push_back(static_cast<int>(i));
         idx.push_back(static_cast<int>(i + 1));
     }
+    // Untextured geometry blends by the renderer's draw mode: the software
+    // renderer blends anyway, the accelerated ones only when told.
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }
@@ -317,6 +333,7 @@ void DrawContext::DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool c
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     if (v.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }

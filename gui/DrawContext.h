@@ -98,7 +98,8 @@ private:
     // Copies the texture pixels src onto the local rectangle dst (x0, y0,
     // x1, y1); false when m is not an upright scale and translation or the
     // renderer is not the software one (the caller draws geometry then).
-    bool Blit(SDL_Texture* tex, const Affine& m, SDL_Rect src, const float dst[4], Color c);
+    // `whole`, when given, is the destination in whole pixels already.
+    bool Blit(SDL_Texture* tex, const Affine& m, SDL_Rect src, const float dst[4], Color c, const SDL_Rect* whole = nullptr);
     SDL_Renderer* renderer_;
     bool software_ = false;
     bool unitScale_ = false;
