@@ -38,9 +38,11 @@ TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
     auto check = [&](const char* when) {
         auto cached = pixels(h);
         root->drawCaches = false;
+        gui::TextureCache::inst().keepPictures = false;
         h.engine().InvalidateFrame();
         h.engine().Draw();
         root->drawCaches = true;
+        gui::TextureCache::inst().keepPictures = true;
         EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
     };
     ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));

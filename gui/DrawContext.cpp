@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace gui {
 
@@ -97,6 +98,50 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     } else {
         SDL_RenderCopy(renderer_, tex, &s, &d);
     }
+    ++drawCalls;
+    return true;
+}
+
+bool DrawContext::DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int ni, Color c) {
+    // Only where the kept picture is exact: a software renderer at 1:1 and an
+    // opaque colour (its pixels replace what is under them, wherever they are
+    // drawn). The shape is kept at its place within a whole pixel, so that it
+    // covers the same pixels as its geometry would.
+    if (!software_ || !unitScale_ || c.a != 255 || nv < 3 || ni < 3) return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < nv; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x0 >= 0 && y0 >= 0)) return false;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    int ox = static_cast<int>(x0), oy = static_cast<int>(y0);
+    int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (ox + w > ow || oy + h > oh || static_cast<int64_t>(w) * h < 2048) return false;
+    std::vector<SDL_Vertex> local(v, v + nv);
+    for (auto& q : local) {
+        // Exact: a whole number taken from a float of at most this size.
+        q.position.x -= static_cast<float>(ox);
+        q.position.y -= static_cast<float>(oy);
+    }
+    std::string key = "shape:";
+    key.append(reinterpret_cast<const char*>(&c), sizeof c);
+    for (auto& q : local) {
+        key.append(reinterpret_cast<const char*>(&q.position), sizeof q.position);
+        key.append(reinterpret_cast<const char*>(&q.color), sizeof q.color);
+    }
+    key.append(reinterpret_cast<const char*>(idx), sizeof(int) * static_cast<size_t>(ni));
+    SDL_Texture* t = TextureCache::inst().Kept(key, w, h, [&] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, local.data(), nv, idx, ni);
+    });
+    if (!t) return false;
+    SDL_Rect d{ox, oy, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &d);
+    ApplyClip();
     ++drawCalls;
     return true;
 }
@@ -292,6 +337,7 @@ void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector
         idx.push_back(static_cast<int>(i));
         idx.push_back(static_cast<int>(i + 1));
     }
+    if (!tex && DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
     // Untextured geometry blends by the renderer's draw mode: the software
     // renderer blends anyway, the accelerated ones only when told.
     if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -333,6 +379,7 @@ void DrawContext::DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool c
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     if (v.empty()) return;
+    if (DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;

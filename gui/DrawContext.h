@@ -7,6 +7,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace gui {
 
@@ -94,6 +95,9 @@ private:
                      float borderScale, Color c);
     void DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& dst, Color c);
     void DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c);
+    // An opaque untextured shape drawn from a kept picture of it; false:
+    // draw the geometry.
+    bool DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int ni, Color c);
     DrawList* list_ = nullptr;
     // Copies the texture pixels src onto the local rectangle dst (x0, y0,
     // x1, y1); false when m is not an upright scale and translation or the

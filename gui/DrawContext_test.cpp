@@ -33,9 +33,11 @@ protected:
     // The same state drawn whole, without any kept picture.
     std::vector<uint32_t> Fresh() {
         root->drawCaches = false;
+        TextureCache::inst().keepPictures = false;
         host->engine().InvalidateFrame();
         host->engine().Draw();
         root->drawCaches = true;
+        TextureCache::inst().keepPictures = true;
         auto px = Pixels();
         host->engine().InvalidateFrame();
         return px;
@@ -143,6 +145,39 @@ TEST_F(DrawCacheTest, AnUnchangedFrameIsNotDrawn) {
     host->StepFrame();
     EXPECT_TRUE(host->engine().Draw());
     EXPECT_EQ(hookCalls, 2);
+}
+
+// Opaque shapes are drawn from kept pictures from their second frame on:
+// at fractional places, rotated, stroked and clipped they cover the pixels
+// their geometry covers.
+TEST_F(DrawCacheTest, KeptShapesCoverWhatTheirGeometryCovers) {
+    root->AddChild(rect(0, 0, 720, 1280, {40, 60, 90, 255}));
+    const ShapeType shapes[] = {ShapeType::RoundRect, ShapeType::Ellipse, ShapeType::Rect};
+    auto clip = std::make_shared<GComponent>();
+    clip->SetSize(500, 900);
+    clip->SetXY(37.5f, 61.25f);
+    clip->SetOverflow(OverflowType::Hidden);
+    root->AddChild(clip);
+    for (int i = 0; i < 24; ++i) {
+        float x = 13.37f * static_cast<float>(i % 6) * 7, y = 11.71f * static_cast<float>(i) * 4;
+        auto g = rect(x, y, 90.3f + static_cast<float>(i) * 9, 44.6f + static_cast<float>(i % 5) * 13,
+                      {static_cast<uint8_t>(40 + i * 9), 200, static_cast<uint8_t>(250 - i * 7), 255}, shapes[i % 3]);
+        if (i % 4 == 1) g->SetRotation(static_cast<float>(i) * 3.3f);
+        if (i % 3 == 2) {
+            g->SetStrokeColor({250, 250, 250, 255});
+            g->SetStrokeWidth(3.5f);
+        }
+        if (i % 2) clip->AddChild(g);
+        else root->AddChild(g);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        // Two frames in a row: the second draws from the kept pictures.
+        host->engine().InvalidateFrame();
+        Cached();
+        host->engine().InvalidateFrame();
+        auto cached = Cached();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << "frame " << frame;
+    }
 }
 
 }  // namespace gui

@@ -1,8 +1,10 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "gui/GuiTypes.h"
 
@@ -47,6 +49,13 @@ public:
     // would otherwise stretch it anew every frame. Null: stretch it yourself.
     SDL_Texture* Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h);
 
+    // A picture drawn once by `draw` into a cleared w x h texture (the render
+    // target while it runs) and kept while it is asked for frame after frame:
+    // null the first time, and when a size changes every frame (a tween).
+    SDL_Texture* Kept(const std::string& key, int w, int h, const std::function<void()>& draw);
+    // Off: Kept keeps nothing (tests compare with the geometry drawn each time).
+    bool keepPictures = true;
+
     void BeginFrame();
     // Drops text textures unused for a while.
     void Trim();
@@ -72,6 +81,12 @@ private:
     SDL_Surface* LoadSurface(const std::string& file, int w, int h);
     void Destroy(SDL_Texture* t);
     void DropStretched(bool all);
+    struct KeptEntry {
+        SDL_Texture* tex = nullptr;
+        int64_t lastUsed = 0;
+        int64_t pixels = 0;
+    };
+    std::unordered_map<std::string, KeptEntry> kept_;
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, TextureInfo> entries_;
     std::map<StretchKey, StretchEntry> stretched_;
