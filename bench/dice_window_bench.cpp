@@ -31,7 +31,8 @@ const int kCells[] = {4, 104, 204, 304, 404, 3, 103, 203, 303, 403, 2, 102, 202,
 // A full frame of the dice window (logic and software drawing at 720 x 1280)
 // while pieces land and merge: a drop every 40 frames, about one in two
 // making a merge (the counter "merges" per drop).
-static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) {
+template <bool Whole>
+static void DiceFrames(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     auto dir = std::filesystem::temp_directory_path() / "pp-bench-dice";
     std::filesystem::remove_all(dir);
@@ -50,6 +51,7 @@ static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) {
         }
         ++frame;
         h.StepFrame(16);
+        if (Whole) h.engine().InvalidateFrame();
         h.engine().Draw();
     }
     int merges = 0;
@@ -57,6 +59,12 @@ static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) {
         if (s == "骰子-骰子合成") ++merges;
     state.counters["merges_per_drop"] = drops ? static_cast<double>(merges) / drops : 0;
 }
+// As the player's frames go: a frame in which nothing moved is not drawn.
+static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) { DiceFrames<false>(state); }
 BENCHMARK(BM_DiceWindowFrameDuringMerges)->Unit(benchmark::kMillisecond);
+
+// Every frame drawn whole, as when something on it changed.
+static void BM_DiceWindowFrameDrawnWhole(benchmark::State& state) { DiceFrames<true>(state); }
+BENCHMARK(BM_DiceWindowFrameDrawnWhole)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

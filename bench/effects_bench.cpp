@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/App.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/particles/ParticleWorld.h"
 #include "framework/bus/Msg.h"
 #include "framework/effects/CrashBox.h"
 #include "framework/effects/EffectTable.h"
@@ -52,6 +54,9 @@ void HeavyFrames(benchmark::State& state) {
         host.StepFrame(16);
         if constexpr (Draw) host.engine().Draw();
     }
+    if (auto* w = engine::ParticleWorld::Current()) {
+        state.counters["draw_calls"] = w->lastDrawCalls();
+    }
     if (gFirework) PoolsMgr::Reset(gFirework);
     gFirework = nullptr;
 }
@@ -64,5 +69,30 @@ BENCHMARK(BM_HeavyEffectsFrame)->Unit(benchmark::kMicrosecond);
 // The same frame drawn by the software renderer at 720 x 1280.
 static void BM_HeavyEffectsFrameDrawn(benchmark::State& state) { HeavyFrames<true>(state); }
 BENCHMARK(BM_HeavyEffectsFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// With PP_BENCH_SHOT=file.png: the 20th frame of one moment saved, to compare
+// pictures between builds.
+static void BM_HeavyEffectsShot(benchmark::State& state) {
+    const char* file = std::getenv("PP_BENCH_SHOT");
+    if (!file) {
+        state.SkipWithError("PP_BENCH_SHOT not set");
+        return;
+    }
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        engine::HeadlessHost host(config(), app::Boot);
+        host.StepMs(3000);
+        gFirework = nullptr;
+        StartHeavyMoment();
+        for (int i = 0; i < 20; ++i) {
+            host.StepFrame(16);
+            host.engine().Draw();
+        }
+        host.Screenshot(file);
+        if (gFirework) PoolsMgr::Reset(gFirework);
+        gFirework = nullptr;
+    }
+}
+BENCHMARK(BM_HeavyEffectsShot)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -110,7 +110,9 @@ TEST_F(DrawCacheTest, DialogOverAWindowMatchesAFullDrawAfterEveryChange) {
             auto cached = Cached();
             bool kept = root->drewKeptLayer();
             EXPECT_EQ(Differing(cached, Fresh()), 0u) << what << ", frame " << frame;
-            if (frame == 2 && dim->visible()) EXPECT_TRUE(kept) << what;
+            if (frame == 2 && dim->visible()) {
+                EXPECT_TRUE(kept) << what;
+            }
         }
     }
 }
