@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,9 +112,16 @@ int PeakChild() {
         run(2000);
     }
     std::filesystem::remove_all(dir);
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    std::printf("%ld\n", static_cast<long>(ru.ru_maxrss));
+    // The peak of this program image (ru_maxrss would carry the spawning
+    // benchmark's peak over the exec).
+    long kib = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+        std::fclose(f);
+    }
+    std::printf("%ld\n", kib);
     return 0;
 }
 
