@@ -178,12 +178,116 @@ void DrawContext::Deferred(std::function<void(DrawContext&)> fn) {
     list_->hasHooks = true;
 }
 
-void DrawContext::Replay(const DrawList& list, size_t from, size_t to) {
+namespace {
+// Screen pixels a call may touch (whole pixels, a pixel of slack); false when
+// it is not known (a hook, a stroke).
+bool touchedArea(const DrawCommand& c, SDL_Rect& out) {
+    Rect b;
+    if (c.kind == DrawCommand::Kind::Texture || c.kind == DrawCommand::Kind::NineSlice) {
+        b = c.m.Bounds(c.dst);
+    } else if (c.kind == DrawCommand::Kind::Polygon && !c.pts.empty()) {
+        float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
+        for (Vec2 p : c.pts) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        b = c.m.Bounds({x0, y0, x1 - x0, y1 - y0});
+    } else {
+        return false;
+    }
+    if (c.clipped) b = b.Intersect(c.clip);
+    int l = static_cast<int>(std::floor(b.x)) - 1, t = static_cast<int>(std::floor(b.y)) - 1;
+    int r = static_cast<int>(std::ceil(b.x + b.w)) + 1, d = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    out = {l, t, r - l, d - t};
+    return true;
+}
+
+bool inside(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+}  // namespace
+
+size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden) const {
+    const auto& cmds = list.cmds;
+    hidden.assign(cmds.size(), false);
+    if (!software_ || !unitScale_) return 0;
+    auto& cache = TextureCache::inst();
+    // Screen rectangles that later calls fill with opaque pixels, latest last.
+    std::vector<std::pair<size_t, SDL_Rect>> covers;
+    // The opaque area of texture pixels [u0, u1) x [v0, v1) drawn onto the
+    // local rectangle [x0, x1) x [y0, y1); a stretch blends a border pixel
+    // with its neighbours, so two pixels are given up all round.
+    auto addCover = [&](size_t i, const DrawCommand& c, const TextureCache::Area& area, float u0, float v0, float u1,
+                        float v1, float dx0, float dy0, float dx1, float dy1) {
+        float ax0 = std::max(u0, static_cast<float>(area.x)), ay0 = std::max(v0, static_cast<float>(area.y));
+        float ax1 = std::min(u1, static_cast<float>(area.x + area.w)), ay1 = std::min(v1, static_cast<float>(area.y + area.h));
+        if (ax1 <= ax0 || ay1 <= ay0 || u1 <= u0 || v1 <= v0 || dx1 <= dx0 || dy1 <= dy0) return;
+        float kx = (dx1 - dx0) / (u1 - u0), ky = (dy1 - dy0) / (v1 - v0);
+        float x0 = c.m.a * (dx0 + (ax0 - u0) * kx) + c.m.tx, x1 = c.m.a * (dx0 + (ax1 - u0) * kx) + c.m.tx;
+        float y0 = c.m.d * (dy0 + (ay0 - v0) * ky) + c.m.ty, y1 = c.m.d * (dy0 + (ay1 - v0) * ky) + c.m.ty;
+        if (c.clipped) {
+            x0 = std::max(x0, c.clip.x);
+            y0 = std::max(y0, c.clip.y);
+            x1 = std::min(x1, c.clip.x + c.clip.w);
+            y1 = std::min(y1, c.clip.y + c.clip.h);
+        }
+        SDL_Rect r{static_cast<int>(std::ceil(x0)) + 2, static_cast<int>(std::ceil(y0)) + 2, 0, 0};
+        r.w = static_cast<int>(std::floor(x1)) - 2 - r.x;
+        r.h = static_cast<int>(std::floor(y1)) - 2 - r.y;
+        if (r.w > 0 && r.h > 0 && static_cast<int64_t>(r.w) * r.h >= 4096) covers.push_back({i, r});
+    };
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        const DrawCommand& c = cmds[i];
+        bool texture = c.kind == DrawCommand::Kind::Texture, nine = c.kind == DrawCommand::Kind::NineSlice;
+        if ((!texture && !nine) || !c.tex || c.c.a != 255 || c.m.b != 0 || c.m.c != 0 || c.m.a <= 0 || c.m.d <= 0) continue;
+        const TextureCache::Area* area = cache.OpaqueArea(c.tex);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(c.tex, &mode);
+        if (!area || area->w <= 0 || area->h <= 0 || mode != SDL_BLENDMODE_BLEND) continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) continue;
+        const float ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+        if (texture) {
+            addCover(i, c, *area, c.uv.x * ftw, c.uv.y * fth, (c.uv.x + c.uv.w) * ftw, (c.uv.y + c.uv.h) * fth, c.dst.x,
+                     c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+            continue;
+        }
+        // A nine-slice: its middle part, as DoNineSlice places it.
+        if (c.texW <= 0 || c.texH <= 0) continue;
+        const Rect& d = c.dst;
+        float l = c.slice[0] * c.borderScale, t = c.slice[1] * c.borderScale, r = c.slice[2] * c.borderScale,
+              b = c.slice[3] * c.borderScale;
+        if (l + r > d.w && l + r > 0) { float k = d.w / (l + r); l *= k; r *= k; }
+        if (t + b > d.h && t + b > 0) { float k = d.h / (t + b); t *= k; b *= k; }
+        float kx = ftw / static_cast<float>(c.texW), ky = fth / static_cast<float>(c.texH);
+        float px1 = static_cast<float>(std::lround(c.slice[0] * kx)), px2 = ftw - static_cast<float>(std::lround(c.slice[2] * kx));
+        float py1 = static_cast<float>(std::lround(c.slice[1] * ky)), py2 = fth - static_cast<float>(std::lround(c.slice[3] * ky));
+        addCover(i, c, *area, px1, py1, px2, py2, d.x + l, d.y + t, d.x + d.w - r, d.y + d.h - b);
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < cmds.size() && !covers.empty(); ++i) {
+        SDL_Rect a;
+        if (!touchedArea(cmds[i], a)) continue;
+        for (auto it = covers.rbegin(); it != covers.rend() && it->first > i; ++it)
+            if (inside(a, it->second)) {
+                hidden[i] = true;
+                ++n;
+                break;
+            }
+    }
+    return n;
+}
+
+void DrawContext::Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip) {
     to = std::min(to, list.cmds.size());
     DrawList* keep = list_;
     list_ = nullptr;
     std::vector<Rect> outer = clips_;
     for (size_t i = from; i < to; ++i) {
+        if (skip && i < skip->size() && (*skip)[i]) continue;
         const DrawCommand& c = list.cmds[i];
         // Each call draws under its own clip; a hook nests its clips in it.
         bool same = c.clipped ? (clips_.size() == 1 && clips_[0] == c.clip) : clips_.empty();

@@ -71,8 +71,11 @@ public:
     // (clips still nest, so clippedOut answers as when drawing); null: draw again.
     void Record(DrawList* list) { list_ = list; }
     bool recording() const { return list_ != nullptr; }
-    // Draws the kept calls [from, to).
-    void Replay(const DrawList& list, size_t from, size_t to);
+    // Draws the kept calls [from, to), leaving out those marked in skip.
+    void Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip = nullptr);
+    // Marks the calls of the list that draw nothing visible: entirely under
+    // opaque pixels drawn later (software renderer at 1:1 only). Returns the count.
+    size_t FindHidden(const DrawList& list, std::vector<bool>& hidden) const;
     // A call made at its place in the frame (a hook that draws by itself).
     void Deferred(std::function<void(DrawContext&)> fn);
     bool software() const { return software_; }

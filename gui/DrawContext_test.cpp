@@ -182,4 +182,39 @@ TEST_F(DrawCacheTest, KeptShapesCoverWhatTheirGeometryCovers) {
     }
 }
 
+// What a later opaque picture hides entirely is left out; what shows past
+// its edge is drawn. Either way the frame is the frame drawn whole.
+TEST_F(DrawCacheTest, CallsHiddenUnderOpaquePicturesAreLeftOut) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    root->AddChild(window);
+    auto under = rect(200, 400, 120, 120, {255, 40, 40, 0x80});
+    root->AddChild(under);
+    auto edge = rect(40, 700, 120, 120, {40, 255, 40, 0x80});
+    root->AddChild(edge);
+    // Small marks on a grid across the panel's edges and corners.
+    for (int y = 110; y < 1100; y += 23)
+        for (int x = 20; x < 700; x += 23)
+            if (x < 140 || x > 580 || y < 230 || y > 970) root->AddChild(rect(static_cast<float>(x), static_cast<float>(y), 9, 9, {250, 250, 60, 0x90}));
+    auto panel = std::make_shared<GImage>();
+    panel->SetIcon("ui://Common/panel");
+    panel->SetSize(600, 900);
+    panel->SetXY(60, 150);
+    root->AddChild(panel);
+    auto check = [&](const char* what) {
+        host->engine().InvalidateFrame();
+        auto cached = Cached();
+        size_t hidden = root->hiddenCalls();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << what;
+        return hidden;
+    };
+    size_t hidden = check("one under the panel, one across its edge");
+    EXPECT_GE(hidden, 1u);
+    under->SetXY(20, 400);  // now across the edge too
+    EXPECT_LT(check("both across the edge"), hidden);
+    panel->SetAlpha(0.9f);  // no longer opaque: nothing is hidden by it
+    check("panel translucent");
+    EXPECT_EQ(root->hiddenCalls(), 0u);
+}
+
 }  // namespace gui

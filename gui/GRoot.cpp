@@ -531,6 +531,10 @@ void GRoot::Draw(SDL_Renderer* r) {
     bool exact = drawCaches && dc.software() && dc.unitScale() && ow == UIConfig::kDesignWidth &&
                  oh == UIConfig::kDesignHeight && SDL_GetRenderTarget(r) == nullptr;
     auto& cache = TextureCache::inst();
+    // What later opaque pictures hide entirely is not drawn.
+    std::vector<bool> hidden;
+    hiddenCalls_ = drawCaches ? dc.FindHidden(*list_, hidden) : 0;
+    const std::vector<bool>* skip = hiddenCalls_ ? &hidden : nullptr;
     size_t from = 0;
     if (exact && cover < cmds.size()) {
         bool hooked = false;
@@ -547,7 +551,7 @@ void GRoot::Draw(SDL_Renderer* r) {
             drawnCalls_ = cmds.size() - from;
         } else if (lastGeneration_ == cache.generation() && samePrefix(lastList_->cmds)) {
             // The same for a second frame: worth keeping.
-            dc.Replay(*list_, 0, cover + 1);
+            dc.Replay(*list_, 0, cover + 1, skip);
             from = cover + 1;
             if (!layerTex_ || layerRenderer_ != r) {
                 DropLayer();
@@ -570,7 +574,7 @@ void GRoot::Draw(SDL_Renderer* r) {
     } else if (layerTex_ && cover == cmds.size()) {
         DropLayer();  // no dialog now: the copy's memory goes
     }
-    dc.Replay(*list_, from, cmds.size());
+    dc.Replay(*list_, from, cmds.size(), skip);
     lastGeneration_ = cache.generation();
     std::swap(list_, lastList_);
 }

@@ -57,6 +57,8 @@ public:
     // full-screen dim from the copy kept of it.
     size_t drawnCalls() const { return drawnCalls_; }
     bool drewKeptLayer() const { return drewKeptLayer_; }
+    // Calls of the last frame left out as hidden under opaque pictures.
+    size_t hiddenCalls() const { return hiddenCalls_; }
 
     void StartDragObject(const GObjectPtr& obj, int touchId);
     void StopDragObject(GObject* obj);
@@ -109,6 +111,7 @@ private:
     std::vector<DrawCommand> layerCmds_;
     uint64_t layerGeneration_ = 0;
     size_t drawnCalls_ = 0;
+    size_t hiddenCalls_ = 0;
     bool drewKeptLayer_ = false;
     void DropLayer();
 };
