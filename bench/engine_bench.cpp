@@ -202,19 +202,24 @@ static void BM_MainWindowIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowIdleFrame)->Unit(benchmark::kMillisecond);
 
-// The tasks window open over the main window, one frame drawn.
+// A dialog open over the main window (opened by its button there), one
+// frame drawn: 0 the tasks window, 1 the shop, 2 the settings.
 static void BM_DialogOverMainFrameDrawn(benchmark::State& state) {
+    static const char* kButtons[] = {"MainWnd/_TaskBtn", "MainWnd/_ShopBtn", "MainWnd/_SettingBtn"};
+    static const char* kWindows[] = {"TaskWnd", "ShopWnd", "SettingWnd"};
+    const auto which = static_cast<size_t>(state.range(0));
     engine::Log::SetConsoleEnabled(false);
     auto dir = std::filesystem::temp_directory_path() / "pp-bench-dialog";
     std::filesystem::remove_all(dir);
     app::AppDriver d(dir.string(), 1);
     d.StepMs(3000);
-    d.TapPath("MainWnd/_TaskBtn");
+    d.TapPath(kButtons[which]);
     d.StepMs(1500);
-    if (!d.Find("TaskWnd")) {
-        state.SkipWithError("the tasks window does not open");
+    if (!d.Find(kWindows[which])) {
+        state.SkipWithError("the dialog does not open");
         return;
     }
+    state.SetLabel(kWindows[which]);
     for (int i = 0; i < 3; ++i) d.host().engine().Draw();
     for (auto _ : state) {
         d.host().StepFrame(16);
@@ -222,7 +227,7 @@ static void BM_DialogOverMainFrameDrawn(benchmark::State& state) {
         d.host().engine().Draw();
     }
 }
-BENCHMARK(BM_DialogOverMainFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogOverMainFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From process start (spawn) to the first drawn splash frame ("splash_ms",
 // the fastest run) and to the main window taking taps ("main_ms"), the
