@@ -59,7 +59,8 @@ std::shared_ptr<GRoot> GRoot::Attach(engine::Engine& e) {
     TextureCache::inst().SetRenderer(e.renderer());
     e.AddPointerHook([root](const engine::PointerEvent& p) { root->HandlePointer(p); });
     e.AddUiHook([root](double dt) { root->Update(static_cast<float>(dt)); });
-    e.AddDrawHook([root](SDL_Renderer* r) { root->Draw(r); }, [root](SDL_Renderer* r) { return root->PrepareDraw(r); });
+    // The engine's probe walks the tree; its hook then draws that walk.
+    e.AddDrawHook([root](SDL_Renderer* r) { root->DrawPrepared(r); }, [root](SDL_Renderer* r) { return root->PrepareDraw(r); });
     if (!e.config().headless) {
         SDL_AddEventWatch(watchKeys, &root->inspectorRequested_);
         root->eventWatch_ = &root->inspectorRequested_;
@@ -510,6 +511,12 @@ bool coversScreen(const DrawCommand& c) {
 }  // namespace
 
 void GRoot::Draw(SDL_Renderer* r) {
+    if (!r) return;
+    PrepareDraw(r);
+    DrawPrepared(r);
+}
+
+void GRoot::DrawPrepared(SDL_Renderer* r) {
     if (!r) return;
     if (preparedFor_ != r) PrepareDraw(r);
     preparedFor_ = nullptr;

@@ -114,6 +114,8 @@ private:
     size_t hiddenCalls_ = 0;
     bool drewKeptLayer_ = false;
     void DropLayer();
+    // Draws the walk PrepareDraw made this frame.
+    void DrawPrepared(SDL_Renderer* r);
 };
 
 }  // namespace gui
