@@ -207,11 +207,27 @@ bool touchedArea(const DrawCommand& c, SDL_Rect& out) {
 bool inside(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
+
+// r less c, as up to four rectangles appended to out.
+void subtract(const SDL_Rect& r, const SDL_Rect& c, std::vector<SDL_Rect>& out) {
+    int l = std::max(r.x, c.x), t = std::max(r.y, c.y);
+    int rr = std::min(r.x + r.w, c.x + c.w), b = std::min(r.y + r.h, c.y + c.h);
+    if (rr <= l || b <= t) {
+        out.push_back(r);
+        return;
+    }
+    if (t > r.y) out.push_back({r.x, r.y, r.w, t - r.y});
+    if (b < r.y + r.h) out.push_back({r.x, b, r.w, r.y + r.h - b});
+    if (l > r.x) out.push_back({r.x, t, l - r.x, b - t});
+    if (rr < r.x + r.w) out.push_back({rr, t, r.x + r.w - rr, b - t});
+}
 }  // namespace
 
-size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden) const {
+size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
+                               std::vector<std::vector<SDL_Rect>>* parts) const {
     const auto& cmds = list.cmds;
     hidden.assign(cmds.size(), false);
+    if (parts) parts->assign(cmds.size(), {});
     if (!software_ || !unitScale_) return 0;
     auto& cache = TextureCache::inst();
     // Screen rectangles that later calls fill with opaque pixels, latest last.
@@ -277,11 +293,46 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden) 
                 ++n;
                 break;
             }
+        // (Only unclipped: a clip of fractional edges rounds differently in parts.)
+        if (hidden[i] || !parts || cmds[i].clipped || !copiedOneToOne(cmds[i])) continue;
+        // What shows of it: its area less every later cover, as rectangles.
+        std::vector<SDL_Rect> show{a}, next;
+        for (auto& [j, cov] : covers) {
+            if (j <= i) continue;
+            next.clear();
+            for (const SDL_Rect& r : show) subtract(r, cov, next);
+            show.swap(next);
+            if (show.empty() || show.size() > 16) break;
+        }
+        int64_t shown = 0, whole = static_cast<int64_t>(a.w) * a.h;
+        for (const SDL_Rect& r : show) shown += static_cast<int64_t>(r.w) * r.h;
+        if (show.empty()) {
+            hidden[i] = true;
+            ++n;
+        } else if (show.size() <= 16 && shown * 10 < whole * 6) {
+            (*parts)[i] = std::move(show);
+        }
     }
     return n;
 }
 
-void DrawContext::Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip) {
+bool DrawContext::copiedOneToOne(const DrawCommand& c) const {
+    // A picture copied pixel for pixel: drawn in parts under clips, each
+    // pixel is what the whole copy makes of it.
+    if (c.kind != DrawCommand::Kind::Texture || !c.tex || c.m.b != 0 || c.m.c != 0 || c.m.a <= 0 || c.m.d <= 0) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
+    float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    int sx = static_cast<int>(c.uv.x * fw), sy = static_cast<int>(c.uv.y * fh);
+    int sw = static_cast<int>((c.uv.x + c.uv.w) * fw - static_cast<float>(sx));
+    int sh = static_cast<int>((c.uv.y + c.uv.h) * fh - static_cast<float>(sy));
+    float x0 = c.m.a * c.dst.x + c.m.tx, x1 = c.m.a * (c.dst.x + c.dst.w) + c.m.tx;
+    float y0 = c.m.d * c.dst.y + c.m.ty, y1 = c.m.d * (c.dst.y + c.dst.h) + c.m.ty;
+    return sw > 0 && sh > 0 && static_cast<int>(x1 - x0) == sw && static_cast<int>(y1 - y0) == sh;
+}
+
+void DrawContext::Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip,
+                         const std::vector<std::vector<SDL_Rect>>* parts) {
     to = std::min(to, list.cmds.size());
     DrawList* keep = list_;
     list_ = nullptr;
@@ -289,6 +340,15 @@ void DrawContext::Replay(const DrawList& list, size_t from, size_t to, const std
     for (size_t i = from; i < to; ++i) {
         if (skip && i < skip->size() && (*skip)[i]) continue;
         const DrawCommand& c = list.cmds[i];
+        if (parts && i < parts->size() && !(*parts)[i].empty()) {
+            for (const SDL_Rect& p : (*parts)[i]) {
+                clips_.assign(1, Rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
+                                      static_cast<float>(p.h)});
+                ApplyClip();
+                Execute(c);
+            }
+            continue;
+        }
         // Each call draws under its own clip; a hook nests its clips in it.
         bool same = c.clipped ? (clips_.size() == 1 && clips_[0] == c.clip) : clips_.empty();
         if (!same) {

@@ -71,11 +71,16 @@ public:
     // (clips still nest, so clippedOut answers as when drawing); null: draw again.
     void Record(DrawList* list) { list_ = list; }
     bool recording() const { return list_ != nullptr; }
-    // Draws the kept calls [from, to), leaving out those marked in skip.
-    void Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip = nullptr);
+    // Draws the kept calls [from, to), leaving out those marked in skip; a
+    // call with parts is drawn only within those screen rectangles.
+    void Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip = nullptr,
+                const std::vector<std::vector<SDL_Rect>>* parts = nullptr);
     // Marks the calls of the list that draw nothing visible: entirely under
-    // opaque pixels drawn later (software renderer at 1:1 only). Returns the count.
-    size_t FindHidden(const DrawList& list, std::vector<bool>& hidden) const;
+    // opaque pixels drawn later (software renderer at 1:1 only). Returns the
+    // count. With parts, a picture copied 1:1 that is mostly under them gets
+    // the rectangles where it still shows.
+    size_t FindHidden(const DrawList& list, std::vector<bool>& hidden,
+                      std::vector<std::vector<SDL_Rect>>* parts = nullptr) const;
     // A call made at its place in the frame (a hook that draws by itself).
     void Deferred(std::function<void(DrawContext&)> fn);
     bool software() const { return software_; }
@@ -92,6 +97,7 @@ public:
 private:
     void ApplyClip();
     DrawCommand& Add(DrawCommand::Kind kind);
+    bool copiedOneToOne(const DrawCommand& c) const;
     void Execute(const DrawCommand& c);
     void DoTexture(SDL_Texture* tex, const Affine& m, const Rect& dst, const Rect& uv, Color c);
     void DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& dst, const float slice[4],

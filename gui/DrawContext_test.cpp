@@ -217,4 +217,34 @@ TEST_F(DrawCacheTest, CallsHiddenUnderOpaquePicturesAreLeftOut) {
     EXPECT_EQ(root->hiddenCalls(), 0u);
 }
 
+// A translucent picture copied 1:1 and mostly under opaque ones is drawn
+// only where it shows; the frame is the frame drawn whole.
+TEST_F(DrawCacheTest, APictureMostlyUnderOpaqueOnesIsDrawnWhereItShows) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    root->AddChild(UIPackage::CreateObject("Sample", "Main"));
+    auto glow = std::make_shared<GImage>();
+    glow->SetIcon("ui://Common/coin");
+    glow->SetSize(320, 320);  // rasterised at that size: copied 1:1
+    glow->SetXY(150, 300);
+    glow->SetAlpha(0.6f);
+    root->AddChild(glow);
+    auto card = [&](float x, float y) {
+        auto c = std::make_shared<GImage>();
+        c->SetIcon("ui://Common/bg");
+        c->SetSize(170, 150);
+        c->SetXY(x, y);
+        root->AddChild(c);
+        return c;
+    };
+    auto a = card(120, 280), b = card(310, 280), c = card(120, 450);
+    for (float dx : {0.f, 7.f, 40.f}) {
+        b->SetX(310 + dx);
+        for (int frame = 0; frame < 2; ++frame) {
+            host->engine().InvalidateFrame();
+            auto cached = Cached();
+            EXPECT_EQ(Differing(cached, Fresh()), 0u) << "gap " << dx << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace gui

@@ -540,8 +540,10 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     auto& cache = TextureCache::inst();
     // What later opaque pictures hide entirely is not drawn.
     std::vector<bool> hidden;
-    hiddenCalls_ = drawCaches ? dc.FindHidden(*list_, hidden) : 0;
+    std::vector<std::vector<SDL_Rect>> parts;
+    hiddenCalls_ = drawCaches ? dc.FindHidden(*list_, hidden, &parts) : 0;
     const std::vector<bool>* skip = hiddenCalls_ ? &hidden : nullptr;
+    const std::vector<std::vector<SDL_Rect>>* shown = drawCaches ? &parts : nullptr;
     size_t from = 0;
     if (exact && cover < cmds.size()) {
         bool hooked = false;
@@ -558,7 +560,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             drawnCalls_ = cmds.size() - from;
         } else if (lastGeneration_ == cache.generation() && samePrefix(lastList_->cmds)) {
             // The same for a second frame: worth keeping.
-            dc.Replay(*list_, 0, cover + 1, skip);
+            dc.Replay(*list_, 0, cover + 1, skip, shown);
             from = cover + 1;
             if (!layerTex_ || layerRenderer_ != r) {
                 DropLayer();
@@ -581,7 +583,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     } else if (layerTex_ && cover == cmds.size()) {
         DropLayer();  // no dialog now: the copy's memory goes
     }
-    dc.Replay(*list_, from, cmds.size(), skip);
+    dc.Replay(*list_, from, cmds.size(), skip, shown);
     lastGeneration_ = cache.generation();
     std::swap(list_, lastList_);
 }
