@@ -125,13 +125,21 @@ int Run(const Options& o) {
             }
         },
         [&](double) {
+            if (shots.empty()) return;
+            // A frame left undrawn (nothing changed) is drawn for the shot.
+            host.engine().InvalidateFrame();
+            host.engine().Draw();
             for (auto& c : shots) engine::Png::SaveRenderer(host.engine().renderer(), c.file);
             shots.clear();
         });
     if (!o.inspectFile.empty() && !gui::UiTreeDump::Write(o.inspectFile))
         engine::Log::Error("cannot write the UI tree to " + o.inspectFile);
     // The desktop's last frame is on screen; save it from the renderer if asked.
-    if (!o.screenshot.empty()) engine::Png::SaveRenderer(host.engine().renderer(), o.screenshot);
+    if (!o.screenshot.empty()) {
+        host.engine().InvalidateFrame();
+        host.engine().Draw();
+        engine::Png::SaveRenderer(host.engine().renderer(), o.screenshot);
+    }
     return rc;
 }
 

@@ -4,41 +4,67 @@
 
 #include "app/AppDriver.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "shell/testing/BusProbe.h"
 
 namespace {
-// Drags the tray's piece onto the board; with a fixed seed, drops on the same
-// column soon start merges, so the measured frames include merge animations.
-void Drop(engine::HeadlessHost& h, float x) {
+// Drags the tray's piece so that its first slot ends over a board cell
+// (key = column * 100 + row), as a player's finger does.
+void DragTo(engine::HeadlessHost& h, int key) {
+    const float fx = 104 + 128.0f * static_cast<float>(key / 100), fy = 294 + 128.0f * static_cast<float>(key % 100) + 150;
     h.PointerDown(360, 1030);
-    h.StepFrame();
-    h.PointerMove(x, 850);
-    h.StepFrame();
-    h.PointerMove(x, 700);
-    h.StepFrame();
-    h.PointerUp(x, 700);
+    h.StepFrames(2);
+    for (int i = 1; i <= 10; ++i) {
+        h.PointerMove(360 + (fx - 360) * static_cast<float>(i) / 10, 1030 + (fy - 1030) * static_cast<float>(i) / 10);
+        h.StepFrames(1);
+    }
+    h.PointerUp(fx, fy);
 }
+
+// Cells tried in turn: a piece that does not fit where it is dropped goes
+// back to the tray and the next cell is tried, so the board fills up and
+// neighbouring equal dice merge.
+const int kCells[] = {4, 104, 204, 304, 404, 3, 103, 203, 303, 403, 2, 102, 202, 302, 402,
+                      1, 101, 201, 301, 401, 0, 100, 200, 300, 400};
 }  // namespace
 
 // A full frame of the dice window (logic and software drawing at 720 x 1280)
-// while pieces land and merge.
-static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) {
+// while pieces land and merge: a drop every 40 frames, about one in two
+// making a merge (the counter "merges" per drop).
+template <bool Whole>
+static void DiceFrames(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     auto dir = std::filesystem::temp_directory_path() / "pp-bench-dice";
     std::filesystem::remove_all(dir);
     app::AppDriver d(dir.string(), 7);
+    engine::SettingsStore::Current().SetInt("_IsGuideA", 1);  // past the first lesson
     d.StepMs(3000);
     d.TapPath("MainWnd/_Panel/0");
     d.StepMs(1000);
+    BusProbe probe{MsgID::PlayClipSound};
     auto& h = d.host();
-    int frame = 0;
-    const float columns[] = {104, 232, 360, 488, 616};
+    int frame = 0, drops = 0, cell = 0;
     for (auto _ : state) {
-        if (frame % 90 == 0) Drop(h, columns[(frame / 90) % 5]);
+        if (frame % 40 == 0) {
+            DragTo(h, kCells[cell++ % 25]);
+            ++drops;
+        }
         ++frame;
         h.StepFrame(16);
+        if (Whole) h.engine().InvalidateFrame();
         h.engine().Draw();
     }
+    int merges = 0;
+    for (auto& s : probe.Of(MsgID::PlayClipSound))
+        if (s == "骰子-骰子合成") ++merges;
+    state.counters["merges_per_drop"] = drops ? static_cast<double>(merges) / drops : 0;
 }
+// As the player's frames go: a frame in which nothing moved is not drawn.
+static void BM_DiceWindowFrameDuringMerges(benchmark::State& state) { DiceFrames<false>(state); }
 BENCHMARK(BM_DiceWindowFrameDuringMerges)->Unit(benchmark::kMillisecond);
+
+// Every frame drawn whole, as when something on it changed.
+static void BM_DiceWindowFrameDrawnWhole(benchmark::State& state) { DiceFrames<true>(state); }
+BENCHMARK(BM_DiceWindowFrameDrawnWhole)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

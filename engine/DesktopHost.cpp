@@ -29,6 +29,8 @@ DesktopHost::DesktopHost(EngineConfig config) {
         Log::Error(std::string("Desktop host: no renderer: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Desktop host: renderer ") + info.name);
     SDL_RenderSetLogicalSize(renderer_, 720, 1280);
     engine_->SetRenderer(renderer_);
     SDL_DisplayMode mode;
@@ -76,6 +78,10 @@ int DesktopHost::Run(Boot boot, int64_t maxFrames, FrameHook beforeFrame, FrameH
                 case SDL_QUIT: running = false; break;
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+                    // What the window showed may be gone: the next frame is drawn whole.
+                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN)
+                        engine_->InvalidateFrame();
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->SetFocus(true);
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->SetFocus(false);
                     if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_->SetPaused(true);
@@ -116,16 +122,20 @@ int DesktopHost::Run(Boot boot, int64_t maxFrames, FrameHook beforeFrame, FrameH
         last = now;
         if (beforeFrame) beforeFrame(Time::time() * 1000.0);
         engine_->Frame(dt);
-        engine_->Draw();
+        // A frame in which nothing changed is neither drawn nor presented: the
+        // window keeps showing the last one and the loop sleeps to the frame rate.
+        bool drawn = engine_->Draw();
         if (afterDraw) afterDraw(Time::time() * 1000.0);
-        SDL_RenderPresent(renderer_);
+        if (drawn) SDL_RenderPresent(renderer_);
         ++frames;
-        // Pace frames when vsync is not available.
+        // Pace frames when vsync is not available (or nothing was presented).
         int target = Screen::targetFrameRate > 0 ? Screen::targetFrameRate : Screen::refreshRate();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         double budget = 1.0 / (target > 0 ? target : 60);
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
+    Log::Info("Desktop host: " + std::to_string(frames) + " frames, " + std::to_string(engine_->keptFrames()) +
+              " of them unchanged and not drawn");
     engine_->Shutdown();
     return 0;
 }

@@ -75,12 +75,23 @@ void Engine::Frame(double dt) {
     for (size_t i = 0; i < endHooks_.size(); ++i) endHooks_[i](sdt);
 }
 
-void Engine::Draw() {
-    if (!renderer_) return;
+bool Engine::Draw() {
+    if (!renderer_) return false;
+    bool changed = !frameValid_ || drawnOn_ != renderer_;
+    // Every probe runs: each gets its frame ready.
+    for (size_t i = 0; i < drawHooks_.size(); ++i)
+        if (!drawProbes_[i] || drawProbes_[i](renderer_)) changed = true;
+    if (!changed) {
+        ++keptFrames_;
+        return false;
+    }
+    frameValid_ = true;
+    drawnOn_ = renderer_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clearR, clearG, clearB, 255);
     SDL_RenderClear(renderer_);
     for (size_t i = 0; i < drawHooks_.size(); ++i) drawHooks_[i](renderer_);
+    return true;
 }
 
 void Engine::SetFocus(bool focus) {

@@ -59,14 +59,27 @@ public:
     void AddPointerFilter(PointerFilter f) { pointerFilters_.push_back(std::move(f)); }
     void AddUiHook(StepHook h) { uiHooks_.push_back(std::move(h)); }
     void AddParticleHook(StepHook h) { particleHooks_.push_back(std::move(h)); }
-    void AddDrawHook(DrawHook h) { drawHooks_.push_back(std::move(h)); }
+    void AddDrawHook(DrawHook h) { AddDrawHook(std::move(h), nullptr); }
+    // A hook with a probe that says whether its picture changed since it last
+    // drew (the probe runs every frame, before any hook draws). When every
+    // hook has one and none changed, Draw keeps the last picture.
+    using DrawProbe = std::function<bool(SDL_Renderer*)>;
+    void AddDrawHook(DrawHook h, DrawProbe changed) {
+        drawHooks_.push_back(std::move(h));
+        drawProbes_.push_back(std::move(changed));
+    }
     // Runs at the end of every frame, after the commit (tests, the input script).
     void AddEndOfFrameHook(StepHook h) { endHooks_.push_back(std::move(h)); }
 
     // Steps 1 to 6 of one frame with the given real delta.
     void Frame(double deltaSeconds);
-    // Step 7: clears and draws every draw hook.
-    void Draw();
+    // Step 7: clears and draws every draw hook; false when nothing changed
+    // since the last drawn frame, which is then left as it is.
+    bool Draw();
+    // The next Draw draws whatever the probes say (the window was uncovered).
+    void InvalidateFrame() { frameValid_ = false; }
+    // Frames Draw left as they were.
+    int64_t keptFrames() const { return keptFrames_; }
 
     // Focus and pause notices from the host.
     void SetFocus(bool focus);
@@ -91,6 +104,10 @@ private:
     std::vector<PointerHook> pointerHooks_;
     std::vector<StepHook> uiHooks_, particleHooks_, endHooks_;
     std::vector<DrawHook> drawHooks_;
+    std::vector<DrawProbe> drawProbes_;
+    bool frameValid_ = false;
+    SDL_Renderer* drawnOn_ = nullptr;
+    int64_t keptFrames_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool firstFrame_ = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace gui {
 
@@ -31,7 +32,7 @@ DrawContext::~DrawContext() {
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const float dst[4], Color c) {
+bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const float dst[4], Color c, const SDL_Rect* whole) {
     if (!software_ || !tex || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
     if (s.w <= 0 || s.h <= 0) return true;
     float x0 = m.a * dst[0] + m.tx, x1 = m.a * dst[2] + m.tx;
@@ -49,6 +50,10 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     // truncated), so that what lands on screen does not move.
     SDL_Rect d{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
                std::max(static_cast<int>(y1 - y0), 1)};
+    if (whole) {
+        if (whole->w <= 0 || whole->h <= 0) return true;
+        d = *whole;
+    }
     if (d.w != s.w || d.h != s.h) {
         if (SDL_Texture* st = TextureCache::inst().Stretched(tex, s, d.w, d.h)) {
             tex = st;
@@ -59,7 +64,10 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     }
     // Opaque pixels at full alpha replace what is below: a plain copy
     // (geometry, which may be rotated, keeps blending).
-    const TextureCache::Area* area = c.a == 255 ? TextureCache::inst().OpaqueArea(tex) : nullptr;
+    // (Only for plain blending: an added or modulated texture never replaces.)
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    const TextureCache::Area* area = c.a == 255 && mode == SDL_BLENDMODE_BLEND ? TextureCache::inst().OpaqueArea(tex) : nullptr;
     int tw = 0, th = 0;
     if (area && area->w > 0) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (area && area->w == tw && area->h == th && tw > 0) {
@@ -94,8 +102,294 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     return true;
 }
 
+bool DrawContext::DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int ni, Color c) {
+    // Only where the kept picture is exact: a software renderer at 1:1 and an
+    // opaque colour (its pixels replace what is under them, wherever they are
+    // drawn). The shape is kept at its place within a whole pixel, so that it
+    // covers the same pixels as its geometry would.
+    if (!software_ || !unitScale_ || c.a != 255 || nv < 3 || ni < 3) return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < nv; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x0 >= 0 && y0 >= 0)) return false;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    int ox = static_cast<int>(x0), oy = static_cast<int>(y0);
+    int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (ox + w > ow || oy + h > oh || static_cast<int64_t>(w) * h < 2048) return false;
+    std::vector<SDL_Vertex> local(v, v + nv);
+    for (auto& q : local) {
+        // Exact: a whole number taken from a float of at most this size.
+        q.position.x -= static_cast<float>(ox);
+        q.position.y -= static_cast<float>(oy);
+    }
+    std::string key = "shape:";
+    key.append(reinterpret_cast<const char*>(&c), sizeof c);
+    for (auto& q : local) {
+        key.append(reinterpret_cast<const char*>(&q.position), sizeof q.position);
+        key.append(reinterpret_cast<const char*>(&q.color), sizeof q.color);
+    }
+    key.append(reinterpret_cast<const char*>(idx), sizeof(int) * static_cast<size_t>(ni));
+    SDL_Texture* t = TextureCache::inst().Kept(key, w, h, [&] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, local.data(), nv, idx, ni);
+    });
+    if (!t) return false;
+    SDL_Rect d{ox, oy, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &d);
+    ApplyClip();
+    ++drawCalls;
+    return true;
+}
+
+bool DrawCommand::operator==(const DrawCommand& o) const {
+    if (kind == Kind::Hook || o.kind == Kind::Hook) return false;
+    auto sameM = [](const Affine& x, const Affine& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    return kind == o.kind && tex == o.tex && sameM(m, o.m) && dst == o.dst && uv == o.uv && c == o.c && texW == o.texW &&
+           texH == o.texH && slice[0] == o.slice[0] && slice[1] == o.slice[1] && slice[2] == o.slice[2] &&
+           slice[3] == o.slice[3] && borderScale == o.borderScale && width == o.width && closed == o.closed &&
+           clipped == o.clipped && (!clipped || clip == o.clip) && pts.size() == o.pts.size() &&
+           std::equal(pts.begin(), pts.end(), o.pts.begin(), [](Vec2 p, Vec2 q) { return p.x == q.x && p.y == q.y; });
+}
+
+DrawCommand& DrawContext::Add(DrawCommand::Kind kind) {
+    DrawCommand& c = list_->cmds.emplace_back();
+    c.kind = kind;
+    if (!clips_.empty()) {
+        c.clipped = true;
+        c.clip = clips_.back();
+    }
+    return c;
+}
+
+void DrawContext::Deferred(std::function<void(DrawContext&)> fn) {
+    if (!fn) return;
+    if (!list_) {
+        fn(*this);
+        return;
+    }
+    Add(DrawCommand::Kind::Hook).hook = std::move(fn);
+    list_->hasHooks = true;
+}
+
+namespace {
+// Screen pixels a call may touch (whole pixels, a pixel of slack); false when
+// it is not known (a hook, a stroke).
+bool touchedArea(const DrawCommand& c, SDL_Rect& out) {
+    Rect b;
+    if (c.kind == DrawCommand::Kind::Texture || c.kind == DrawCommand::Kind::NineSlice) {
+        b = c.m.Bounds(c.dst);
+    } else if (c.kind == DrawCommand::Kind::Polygon && !c.pts.empty()) {
+        float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
+        for (Vec2 p : c.pts) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        b = c.m.Bounds({x0, y0, x1 - x0, y1 - y0});
+    } else {
+        return false;
+    }
+    if (c.clipped) b = b.Intersect(c.clip);
+    int l = static_cast<int>(std::floor(b.x)) - 1, t = static_cast<int>(std::floor(b.y)) - 1;
+    int r = static_cast<int>(std::ceil(b.x + b.w)) + 1, d = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    out = {l, t, r - l, d - t};
+    return true;
+}
+
+bool inside(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+// r less c, as up to four rectangles appended to out.
+void subtract(const SDL_Rect& r, const SDL_Rect& c, std::vector<SDL_Rect>& out) {
+    int l = std::max(r.x, c.x), t = std::max(r.y, c.y);
+    int rr = std::min(r.x + r.w, c.x + c.w), b = std::min(r.y + r.h, c.y + c.h);
+    if (rr <= l || b <= t) {
+        out.push_back(r);
+        return;
+    }
+    if (t > r.y) out.push_back({r.x, r.y, r.w, t - r.y});
+    if (b < r.y + r.h) out.push_back({r.x, b, r.w, r.y + r.h - b});
+    if (l > r.x) out.push_back({r.x, t, l - r.x, b - t});
+    if (rr < r.x + r.w) out.push_back({rr, t, r.x + r.w - rr, b - t});
+}
+}  // namespace
+
+size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
+                               std::vector<std::vector<SDL_Rect>>* parts) const {
+    const auto& cmds = list.cmds;
+    hidden.assign(cmds.size(), false);
+    if (parts) parts->assign(cmds.size(), {});
+    if (!software_ || !unitScale_) return 0;
+    auto& cache = TextureCache::inst();
+    // Screen rectangles that later calls fill with opaque pixels, latest last.
+    std::vector<std::pair<size_t, SDL_Rect>> covers;
+    // The opaque area of texture pixels [u0, u1) x [v0, v1) drawn onto the
+    // local rectangle [x0, x1) x [y0, y1); a stretch blends a border pixel
+    // with its neighbours, so two pixels are given up all round.
+    auto addCover = [&](size_t i, const DrawCommand& c, const TextureCache::Area& area, float u0, float v0, float u1,
+                        float v1, float dx0, float dy0, float dx1, float dy1) {
+        float ax0 = std::max(u0, static_cast<float>(area.x)), ay0 = std::max(v0, static_cast<float>(area.y));
+        float ax1 = std::min(u1, static_cast<float>(area.x + area.w)), ay1 = std::min(v1, static_cast<float>(area.y + area.h));
+        if (ax1 <= ax0 || ay1 <= ay0 || u1 <= u0 || v1 <= v0 || dx1 <= dx0 || dy1 <= dy0) return;
+        float kx = (dx1 - dx0) / (u1 - u0), ky = (dy1 - dy0) / (v1 - v0);
+        float x0 = c.m.a * (dx0 + (ax0 - u0) * kx) + c.m.tx, x1 = c.m.a * (dx0 + (ax1 - u0) * kx) + c.m.tx;
+        float y0 = c.m.d * (dy0 + (ay0 - v0) * ky) + c.m.ty, y1 = c.m.d * (dy0 + (ay1 - v0) * ky) + c.m.ty;
+        if (c.clipped) {
+            x0 = std::max(x0, c.clip.x);
+            y0 = std::max(y0, c.clip.y);
+            x1 = std::min(x1, c.clip.x + c.clip.w);
+            y1 = std::min(y1, c.clip.y + c.clip.h);
+        }
+        SDL_Rect r{static_cast<int>(std::ceil(x0)) + 2, static_cast<int>(std::ceil(y0)) + 2, 0, 0};
+        r.w = static_cast<int>(std::floor(x1)) - 2 - r.x;
+        r.h = static_cast<int>(std::floor(y1)) - 2 - r.y;
+        if (r.w > 0 && r.h > 0 && static_cast<int64_t>(r.w) * r.h >= 4096) covers.push_back({i, r});
+    };
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        const DrawCommand& c = cmds[i];
+        bool texture = c.kind == DrawCommand::Kind::Texture, nine = c.kind == DrawCommand::Kind::NineSlice;
+        if ((!texture && !nine) || !c.tex || c.c.a != 255 || c.m.b != 0 || c.m.c != 0 || c.m.a <= 0 || c.m.d <= 0) continue;
+        const TextureCache::Area* area = cache.OpaqueArea(c.tex);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(c.tex, &mode);
+        if (!area || area->w <= 0 || area->h <= 0 || mode != SDL_BLENDMODE_BLEND) continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) continue;
+        const float ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+        if (texture) {
+            addCover(i, c, *area, c.uv.x * ftw, c.uv.y * fth, (c.uv.x + c.uv.w) * ftw, (c.uv.y + c.uv.h) * fth, c.dst.x,
+                     c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+            continue;
+        }
+        // A nine-slice: its middle part, as DoNineSlice places it.
+        if (c.texW <= 0 || c.texH <= 0) continue;
+        const Rect& d = c.dst;
+        float l = c.slice[0] * c.borderScale, t = c.slice[1] * c.borderScale, r = c.slice[2] * c.borderScale,
+              b = c.slice[3] * c.borderScale;
+        if (l + r > d.w && l + r > 0) { float k = d.w / (l + r); l *= k; r *= k; }
+        if (t + b > d.h && t + b > 0) { float k = d.h / (t + b); t *= k; b *= k; }
+        float kx = ftw / static_cast<float>(c.texW), ky = fth / static_cast<float>(c.texH);
+        float px1 = static_cast<float>(std::lround(c.slice[0] * kx)), px2 = ftw - static_cast<float>(std::lround(c.slice[2] * kx));
+        float py1 = static_cast<float>(std::lround(c.slice[1] * ky)), py2 = fth - static_cast<float>(std::lround(c.slice[3] * ky));
+        addCover(i, c, *area, px1, py1, px2, py2, d.x + l, d.y + t, d.x + d.w - r, d.y + d.h - b);
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < cmds.size() && !covers.empty(); ++i) {
+        SDL_Rect a;
+        if (!touchedArea(cmds[i], a)) continue;
+        for (auto it = covers.rbegin(); it != covers.rend() && it->first > i; ++it)
+            if (inside(a, it->second)) {
+                hidden[i] = true;
+                ++n;
+                break;
+            }
+        // (Only unclipped: a clip of fractional edges rounds differently in parts.)
+        if (hidden[i] || !parts || cmds[i].clipped || !copiedOneToOne(cmds[i])) continue;
+        // What shows of it: its area less every later cover, as rectangles.
+        std::vector<SDL_Rect> show{a}, next;
+        for (auto& [j, cov] : covers) {
+            if (j <= i) continue;
+            next.clear();
+            for (const SDL_Rect& r : show) subtract(r, cov, next);
+            show.swap(next);
+            if (show.empty() || show.size() > 16) break;
+        }
+        int64_t shown = 0, whole = static_cast<int64_t>(a.w) * a.h;
+        for (const SDL_Rect& r : show) shown += static_cast<int64_t>(r.w) * r.h;
+        if (show.empty()) {
+            hidden[i] = true;
+            ++n;
+        } else if (show.size() <= 16 && shown * 10 < whole * 6) {
+            (*parts)[i] = std::move(show);
+        }
+    }
+    return n;
+}
+
+bool DrawContext::copiedOneToOne(const DrawCommand& c) const {
+    // A picture copied pixel for pixel: drawn in parts under clips, each
+    // pixel is what the whole copy makes of it.
+    if (c.kind != DrawCommand::Kind::Texture || !c.tex || c.m.b != 0 || c.m.c != 0 || c.m.a <= 0 || c.m.d <= 0) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.tex, nullptr, nullptr, &tw, &th);
+    float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    int sx = static_cast<int>(c.uv.x * fw), sy = static_cast<int>(c.uv.y * fh);
+    int sw = static_cast<int>((c.uv.x + c.uv.w) * fw - static_cast<float>(sx));
+    int sh = static_cast<int>((c.uv.y + c.uv.h) * fh - static_cast<float>(sy));
+    float x0 = c.m.a * c.dst.x + c.m.tx, x1 = c.m.a * (c.dst.x + c.dst.w) + c.m.tx;
+    float y0 = c.m.d * c.dst.y + c.m.ty, y1 = c.m.d * (c.dst.y + c.dst.h) + c.m.ty;
+    return sw > 0 && sh > 0 && static_cast<int>(x1 - x0) == sw && static_cast<int>(y1 - y0) == sh;
+}
+
+void DrawContext::Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip,
+                         const std::vector<std::vector<SDL_Rect>>* parts) {
+    to = std::min(to, list.cmds.size());
+    DrawList* keep = list_;
+    list_ = nullptr;
+    std::vector<Rect> outer = clips_;
+    for (size_t i = from; i < to; ++i) {
+        if (skip && i < skip->size() && (*skip)[i]) continue;
+        const DrawCommand& c = list.cmds[i];
+        if (parts && i < parts->size() && !(*parts)[i].empty()) {
+            for (const SDL_Rect& p : (*parts)[i]) {
+                clips_.assign(1, Rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
+                                      static_cast<float>(p.h)});
+                ApplyClip();
+                Execute(c);
+            }
+            continue;
+        }
+        // Each call draws under its own clip; a hook nests its clips in it.
+        bool same = c.clipped ? (clips_.size() == 1 && clips_[0] == c.clip) : clips_.empty();
+        if (!same) {
+            clips_.clear();
+            if (c.clipped) clips_.push_back(c.clip);
+            ApplyClip();
+        }
+        Execute(c);
+    }
+    if (clips_ != outer) {
+        clips_ = std::move(outer);
+        ApplyClip();
+    }
+    list_ = keep;
+}
+
+void DrawContext::Execute(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Texture: DoTexture(c.tex, c.m, c.dst, c.uv, c.c); break;
+        case DrawCommand::Kind::NineSlice: DoNineSlice(c.tex, c.texW, c.texH, c.m, c.dst, c.slice, c.borderScale, c.c); break;
+        case DrawCommand::Kind::Polygon: DoPolygon(c.tex, c.m, c.pts, c.dst, c.c); break;
+        case DrawCommand::Kind::Stroke: DoStroke(c.m, c.pts, c.closed, c.width, c.c); break;
+        case DrawCommand::Kind::Hook: c.hook(*this); break;
+    }
+}
+
 void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
     if (!renderer_ || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Texture);
+        k.tex = tex;
+        k.m = m;
+        k.dst = d;
+        k.uv = uv;
+        k.c = c;
+        return;
+    }
+    DoTexture(tex, m, d, uv, c);
+}
+
+void DrawContext::DoTexture(SDL_Texture* tex, const Affine& m, const Rect& d, const Rect& uv, Color c) {
     if (software_ && tex) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -117,6 +411,23 @@ void DrawContext::DrawTexture(SDL_Texture* tex, const Affine& m, const Rect& d, 
 void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& d, const float s[4],
                                 float borderScale, Color c) {
     if (!renderer_ || c.a == 0 || texW <= 0 || texH <= 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::NineSlice);
+        k.tex = tex;
+        k.texW = texW;
+        k.texH = texH;
+        k.m = m;
+        k.dst = d;
+        for (int i = 0; i < 4; ++i) k.slice[i] = s[i];
+        k.borderScale = borderScale;
+        k.c = c;
+        return;
+    }
+    DoNineSlice(tex, texW, texH, m, d, s, borderScale, c);
+}
+
+void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& d, const float s[4],
+                              float borderScale, Color c) {
     float l = s[0] * borderScale, t = s[1] * borderScale, r = s[2] * borderScale, b = s[3] * borderScale;
     // Borders shrink together when the object is smaller than they are.
     if (l + r > d.w && l + r > 0) { float k = d.w / (l + r); l *= k; r *= k; }
@@ -132,10 +443,19 @@ void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affi
         float kx = static_cast<float>(tw) / texW, ky = static_cast<float>(th) / texH;
         int px[4] = {0, static_cast<int>(std::lround(s[0] * kx)), tw - static_cast<int>(std::lround(s[2] * kx)), tw};
         int py[4] = {0, static_cast<int>(std::lround(s[1] * ky)), th - static_cast<int>(std::lround(s[3] * ky)), th};
+        // The nine parts meet at whole pixels shared by neighbours (each part
+        // rounded on its own would leave gaps or overlaps: seams while a panel
+        // moves or fades).
+        int ex[4], ey[4];
+        for (int i = 0; i < 4; ++i) {
+            ex[i] = static_cast<int>(m.a * xs[i] + m.tx);
+            ey[i] = static_cast<int>(m.d * ys[i] + m.ty);
+        }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 const float dst[4] = {xs[i], ys[j], xs[i + 1], ys[j + 1]};
-                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c);
+                const SDL_Rect whole{ex[i], ey[j], ex[i + 1] - ex[i], ey[j + 1] - ey[j]};
+                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c, unitScale_ ? &whole : nullptr);
             }
         return;
     }
@@ -156,6 +476,19 @@ void DrawContext::DrawNineSlice(SDL_Texture* tex, int texW, int texH, const Affi
 
 void DrawContext::FillPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& d, Color c) {
     if (!renderer_ || pts.size() < 3 || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Polygon);
+        k.tex = tex;
+        k.m = m;
+        k.pts = pts;
+        k.dst = d;
+        k.c = c;
+        return;
+    }
+    DoPolygon(tex, m, pts, d, c);
+}
+
+void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& d, Color c) {
     std::vector<SDL_Vertex> v;
     v.reserve(pts.size());
     for (auto& p : pts) {
@@ -168,12 +501,29 @@ void DrawContext::FillPolygon(SDL_Texture* tex, const Affine& m, const std::vect
         idx.push_back(static_cast<int>(i));
         idx.push_back(static_cast<int>(i + 1));
     }
+    if (!tex && DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
+    // Untextured geometry blends by the renderer's draw mode: the software
+    // renderer blends anyway, the accelerated ones only when told.
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }
 
 void DrawContext::StrokePolyline(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c) {
     if (!renderer_ || pts.size() < 2 || width <= 0 || c.a == 0) return;
+    if (list_) {
+        DrawCommand& k = Add(DrawCommand::Kind::Stroke);
+        k.m = m;
+        k.pts = pts;
+        k.closed = closed;
+        k.width = width;
+        k.c = c;
+        return;
+    }
+    DoStroke(m, pts, closed, width, c);
+}
+
+void DrawContext::DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c) {
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     size_t n = closed ? pts.size() : pts.size() - 1;
@@ -193,6 +543,8 @@ void DrawContext::StrokePolyline(const Affine& m, const std::vector<Vec2>& pts, 
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     if (v.empty()) return;
+    if (DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }
@@ -277,7 +629,7 @@ void DrawContext::DrawFilled(SDL_Texture* tex, const Affine& m, const Rect& d, F
 }
 
 void DrawContext::ApplyClip() {
-    if (!renderer_) return;
+    if (!renderer_ || list_) return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "gui/GuiTypes.h"
@@ -6,10 +7,43 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace gui {
 
 enum class FillMethod : int { None = 0, Horizontal = 1, Vertical = 2, Radial90 = 3, Radial180 = 4, Radial360 = 5 };
+
+class DrawContext;
+
+// One drawing call kept for later, with the clip it was made under.
+struct DrawCommand {
+    enum class Kind : uint8_t { Texture, NineSlice, Polygon, Stroke, Hook };
+    Kind kind = Kind::Texture;
+    SDL_Texture* tex = nullptr;
+    Affine m;
+    Rect dst, uv;
+    Color c;
+    int texW = 0, texH = 0;
+    float slice[4] = {0, 0, 0, 0};
+    float borderScale = 1, width = 0;
+    bool closed = false;
+    bool clipped = false;
+    Rect clip;
+    std::vector<Vec2> pts;
+    std::function<void(DrawContext&)> hook;
+    // The same call (a hook is never the same: what it draws is not known).
+    bool operator==(const DrawCommand& o) const;
+};
+
+// The calls of one frame in order.
+struct DrawList {
+    std::vector<DrawCommand> cmds;
+    bool hasHooks = false;
+    void clear() {
+        cmds.clear();
+        hasHooks = false;
+    }
+};
 
 // Draws in design pixels through SDL_RenderGeometry, so that rotation, scale,
 // tint and fills look the same on both hosts. Clip rectangles nest. On the
@@ -33,6 +67,25 @@ public:
     void FillPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& dst, Color c);
     void StrokePolyline(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c);
 
+    // While a list is given, the calls above are kept in it instead of drawn
+    // (clips still nest, so clippedOut answers as when drawing); null: draw again.
+    void Record(DrawList* list) { list_ = list; }
+    bool recording() const { return list_ != nullptr; }
+    // Draws the kept calls [from, to), leaving out those marked in skip; a
+    // call with parts is drawn only within those screen rectangles.
+    void Replay(const DrawList& list, size_t from, size_t to, const std::vector<bool>* skip = nullptr,
+                const std::vector<std::vector<SDL_Rect>>* parts = nullptr);
+    // Marks the calls of the list that draw nothing visible: entirely under
+    // opaque pixels drawn later (software renderer at 1:1 only). Returns the
+    // count. With parts, a picture copied 1:1 that is mostly under them gets
+    // the rectangles where it still shows.
+    size_t FindHidden(const DrawList& list, std::vector<bool>& hidden,
+                      std::vector<std::vector<SDL_Rect>>* parts = nullptr) const;
+    // A call made at its place in the frame (a hook that draws by itself).
+    void Deferred(std::function<void(DrawContext&)> fn);
+    bool software() const { return software_; }
+    bool unitScale() const { return unitScale_; }
+
     // Intersects with the current clip (global rectangle).
     void PushClip(const Rect& global);
     void PopClip();
@@ -43,10 +96,23 @@ public:
 
 private:
     void ApplyClip();
+    DrawCommand& Add(DrawCommand::Kind kind);
+    bool copiedOneToOne(const DrawCommand& c) const;
+    void Execute(const DrawCommand& c);
+    void DoTexture(SDL_Texture* tex, const Affine& m, const Rect& dst, const Rect& uv, Color c);
+    void DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine& m, const Rect& dst, const float slice[4],
+                     float borderScale, Color c);
+    void DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector<Vec2>& pts, const Rect& dst, Color c);
+    void DoStroke(const Affine& m, const std::vector<Vec2>& pts, bool closed, float width, Color c);
+    // An opaque untextured shape drawn from a kept picture of it; false:
+    // draw the geometry.
+    bool DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int ni, Color c);
+    DrawList* list_ = nullptr;
     // Copies the texture pixels src onto the local rectangle dst (x0, y0,
     // x1, y1); false when m is not an upright scale and translation or the
     // renderer is not the software one (the caller draws geometry then).
-    bool Blit(SDL_Texture* tex, const Affine& m, SDL_Rect src, const float dst[4], Color c);
+    // `whole`, when given, is the destination in whole pixels already.
+    bool Blit(SDL_Texture* tex, const Affine& m, SDL_Rect src, const float dst[4], Color c, const SDL_Rect* whole = nullptr);
     SDL_Renderer* renderer_;
     bool software_ = false;
     bool unitScale_ = false;

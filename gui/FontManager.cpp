@@ -70,33 +70,61 @@ std::vector<std::pair<std::string, int>> FontManager::Files(const std::string& n
     return files;
 }
 
-FontFace* FontManager::Open(const std::string& file, int index, int size, int outline, bool fakeBold, bool rtl) {
+FontFace* FontManager::Slot(const std::string& file, int index, int size, int outline, bool fakeBold, bool rtl) {
     std::string key = file + "|" + std::to_string(index) + "|" + std::to_string(size) + "|" + std::to_string(outline) +
                       (fakeBold ? "|b" : "");
-    auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second.get();
-    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), size, index);
+    auto& slot = faces_[key];
+    if (!slot) {
+        slot = std::make_unique<FontFace>();
+        slot->key = key;
+        slot->file = file;
+        slot->index = index;
+        slot->size = size;
+        slot->outline = outline;
+        slot->fakeBold = fakeBold;
+        slot->rtl = rtl;
+    }
+    return slot.get();
+}
+
+bool FontManager::Ensure(FontFace* face) {
+    if (!face) return false;
+    if (face->tried) return face->font != nullptr;
+    face->tried = true;
+    ++opens_;
+    TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), face->size, face->index);
     if (!f) {
-        faces_[key] = nullptr;
-        return nullptr;
+        engine::Log::Error("gui: cannot open font " + face->file + ": " + TTF_GetError());
+        return false;
     }
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    if (fakeBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (face->outline > 0) TTF_SetFontOutline(f, face->outline);
+    if (face->fakeBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (rtl) {
+    if (face->rtl) {
         TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(f, file.find("Hebrew") != std::string::npos ? "Hebr" : "Arab");
+        TTF_SetFontScriptName(f, face->file.find("Hebrew") != std::string::npos ? "Hebr" : "Arab");
     }
-    auto face = std::make_unique<FontFace>();
     face->font = f;
-    face->key = key;
-    face->rtl = rtl;
     face->ascent = TTF_FontAscent(f);
     face->descent = -TTF_FontDescent(f);
     face->height = TTF_FontHeight(f);
-    FontFace* raw = face.get();
-    faces_[key] = std::move(face);
-    return raw;
+    return true;
+}
+
+bool FontManager::Provides(FontFace* face, uint32_t cp) {
+    if (!face) return false;
+    if (face->font) return TTF_GlyphIsProvided32(face->font, cp) != 0;
+    if (face->tried) return false;
+    // Coverage does not depend on size: one small probe per file answers for
+    // every size, so a size is opened only for text that uses it.
+    std::string key = face->file + "|" + std::to_string(face->index);
+    auto it = probes_.find(key);
+    if (it == probes_.end()) {
+        ++opens_;
+        it = probes_.emplace(key, TTF_OpenFontIndex(face->file.c_str(), 8, face->index)).first;
+    }
+    if (!it->second || !TTF_GlyphIsProvided32(it->second, cp)) return false;
+    return Ensure(face);
 }
 
 const std::vector<FontFace*>& FontManager::Chain(const std::string& name, int size, bool bold, int outline) {
@@ -108,23 +136,31 @@ const std::vector<FontFace*>& FontManager::Chain(const std::string& name, int si
     if (it != chains_.end()) return it->second;
     std::vector<FontFace*> chain;
     bool fakeBold = false;
-    for (auto& [file, idx] : Files(name, bold, fakeBold))
-        if (FontFace* f = Open(file, idx, size, outline, fakeBold, false)) chain.push_back(f);
+    // The named face opens now; fallbacks wait until a text needs them.
+    for (auto& [file, idx] : Files(name, bold, fakeBold)) {
+        FontFace* f = Slot(file, idx, size, outline, fakeBold, false);
+        if (Ensure(f)) chain.push_back(f);
+    }
     for (const Fallback& fb : kFallbacks) {
         const char* file = bold && fb.boldFile && exists(fb.boldFile) ? fb.boldFile : fb.file;
         if (!exists(file)) continue;
-        if (FontFace* f = Open(file, fb.index, size, outline, false, fb.rtl)) chain.push_back(f);
+        // Every chain of a name lists the same fallbacks in the same order,
+        // so an index into one (the outline chain) holds in another.
+        chain.push_back(Slot(file, fb.index, size, outline, false, fb.rtl));
     }
+    // Without the named face the first fallback that opens leads the chain.
+    while (!chain.empty() && !Ensure(chain.front())) chain.erase(chain.begin());
     if (chain.empty()) engine::Log::Error("gui: no font opens for \"" + name + "\"");
     return chains_[key] = std::move(chain);
 }
 
 int FontManager::FaceFor(const std::vector<FontFace*>& chain, uint32_t cp, int preferred) {
     if (chain.empty()) return 0;
-    if (preferred >= 0 && preferred < static_cast<int>(chain.size()) && TTF_GlyphIsProvided32(chain[static_cast<size_t>(preferred)]->font, cp))
+    auto& fm = inst();
+    if (preferred >= 0 && preferred < static_cast<int>(chain.size()) && fm.Provides(chain[static_cast<size_t>(preferred)], cp))
         return preferred;
     for (size_t i = 0; i < chain.size(); ++i)
-        if (TTF_GlyphIsProvided32(chain[i]->font, cp)) return static_cast<int>(i);
+        if (fm.Provides(chain[i], cp)) return static_cast<int>(i);
     return 0;
 }
 
@@ -133,6 +169,9 @@ void FontManager::Clear() {
     for (auto& [k, f] : faces_)
         if (f && f->font) TTF_CloseFont(f->font);
     faces_.clear();
+    for (auto& [k, f] : probes_)
+        if (f) TTF_CloseFont(f);
+    probes_.clear();
 }
 
 }  // namespace gui

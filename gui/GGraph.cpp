@@ -64,7 +64,8 @@ void GGraph::Dispose() {
 
 void GGraph::DrawContent(DrawContext& dc, const Affine& m, float alpha, bool grayed) {
     DrawShape(dc, m, alpha, grayed);
-    if (drawHook_) drawHook_(dc, m, alpha);
+    // The hook draws at its place in the frame, whenever the frame is drawn.
+    if (drawHook_) dc.Deferred([hook = drawHook_, m, alpha](DrawContext& d) { hook(d, m, alpha); });
 }
 
 void GGraph::DrawShape(DrawContext& dc, const Affine& m, float alpha, bool grayed) {

@@ -39,7 +39,7 @@ struct GRoot::Layered {
     int order;
 };
 
-GRoot::GRoot() {
+GRoot::GRoot() : list_(std::make_unique<DrawList>()), lastList_(std::make_unique<DrawList>()) {
     SetName("GRoot");
     SetSize(UIConfig::kDesignWidth, UIConfig::kDesignHeight);
 }
@@ -59,7 +59,8 @@ std::shared_ptr<GRoot> GRoot::Attach(engine::Engine& e) {
     TextureCache::inst().SetRenderer(e.renderer());
     e.AddPointerHook([root](const engine::PointerEvent& p) { root->HandlePointer(p); });
     e.AddUiHook([root](double dt) { root->Update(static_cast<float>(dt)); });
-    e.AddDrawHook([root](SDL_Renderer* r) { root->Draw(r); });
+    // The engine's probe walks the tree; its hook then draws that walk.
+    e.AddDrawHook([root](SDL_Renderer* r) { root->DrawPrepared(r); }, [root](SDL_Renderer* r) { return root->PrepareDraw(r); });
     if (!e.config().headless) {
         SDL_AddEventWatch(watchKeys, &root->inspectorRequested_);
         root->eventWatch_ = &root->inspectorRequested_;
@@ -76,6 +77,7 @@ GRoot::~GRoot() {
         c->SetParentInternal(nullptr);
         c->Dispose();
     }
+    DropLayer();
     DragDropManager::inst().Reset();
     GTween::Clear();
     Transition::StopAll();
@@ -451,13 +453,22 @@ void GRoot::DrawNode(DrawContext& dc, GObject* o, const Affine& parentM, float a
     if (clip) dc.PopClip();
 }
 
-void GRoot::Draw(SDL_Renderer* r) {
-    if (!r) return;
+void GRoot::DropLayer() {
+    if (layerTex_) SDL_DestroyTexture(layerTex_);
+    layerTex_ = nullptr;
+    layerRenderer_ = nullptr;
+    layerCmds_.clear();
+}
+
+bool GRoot::PrepareDraw(SDL_Renderer* r) {
+    if (!r) return false;
     auto& cache = TextureCache::inst();
     if (cache.renderer() != r) cache.SetRenderer(r);
     cache.BeginFrame();
     drawn_ = 0;
+    list_->clear();
     DrawContext dc(r);
+    dc.Record(list_.get());
     std::vector<Layered> deferred;
     DrawNode(dc, this, Affine{}, 1, false, false, &deferred);
     // Render layers above 0 are drawn last, lowest layer first; a deferred
@@ -474,6 +485,109 @@ void GRoot::Draw(SDL_Renderer* r) {
             if (e.clip) dc.PopClip();
         }
     }
+    dc.Record(nullptr);
+    preparedFor_ = r;
+    // A texture let go since the last frame may have left its address to a
+    // new one: then the same calls can draw something else.
+    return list_->hasHooks || cache.generation() != lastGeneration_ || list_->cmds != lastList_->cmds;
+}
+
+namespace {
+// A fill over the whole design space with nothing but a colour: the dim
+// under a dialog. Everything drawn before it only shows through it.
+bool coversScreen(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Polygon || c.tex || c.pts.size() != 4 || c.m.b != 0 || c.m.c != 0) return false;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 p : c.pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    for (Vec2 p : c.pts)  // an upright rectangle: every corner on two edges
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    Rect b = c.m.Bounds({x0, y0, x1 - x0, y1 - y0});
+    if (c.clipped) b = b.Intersect(c.clip);
+    return b.x <= 0 && b.y <= 0 && b.x + b.w >= UIConfig::kDesignWidth && b.y + b.h >= UIConfig::kDesignHeight;
+}
+}  // namespace
+
+void GRoot::Draw(SDL_Renderer* r) {
+    if (!r) return;
+    PrepareDraw(r);
+    DrawPrepared(r);
+}
+
+void GRoot::DrawPrepared(SDL_Renderer* r) {
+    if (!r) return;
+    if (preparedFor_ != r) PrepareDraw(r);
+    preparedFor_ = nullptr;
+    DrawContext dc(r);
+    const auto& cmds = list_->cmds;
+    drewKeptLayer_ = false;
+    drawnCalls_ = cmds.size();
+    // Under a dialog the window and its dim are drawn from a copy kept of
+    // them while the calls that drew them stay the same. Only where the copy
+    // is exact: the software renderer drawing 1:1 into the design space.
+    size_t cover = cmds.size();
+    for (size_t i = cmds.size(); i-- > 0;)
+        if (coversScreen(cmds[i]) && !cmds[i].hook) {
+            cover = i;
+            break;
+        }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    bool exact = drawCaches && dc.software() && dc.unitScale() && ow == UIConfig::kDesignWidth &&
+                 oh == UIConfig::kDesignHeight && SDL_GetRenderTarget(r) == nullptr;
+    auto& cache = TextureCache::inst();
+    // What later opaque pictures hide entirely is not drawn.
+    std::vector<bool> hidden;
+    std::vector<std::vector<SDL_Rect>> parts;
+    hiddenCalls_ = drawCaches ? dc.FindHidden(*list_, hidden, &parts) : 0;
+    const std::vector<bool>* skip = hiddenCalls_ ? &hidden : nullptr;
+    const std::vector<std::vector<SDL_Rect>>* shown = drawCaches ? &parts : nullptr;
+    size_t from = 0;
+    if (exact && cover < cmds.size()) {
+        bool hooked = false;
+        for (size_t i = 0; i <= cover && !hooked; ++i) hooked = cmds[i].kind == DrawCommand::Kind::Hook;
+        auto samePrefix = [&](const std::vector<DrawCommand>& other) {
+            return !hooked && other.size() >= cover + 1 && std::equal(cmds.begin(), cmds.begin() + static_cast<long>(cover) + 1, other.begin());
+        };
+        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && layerCmds_.size() == cover + 1 &&
+            samePrefix(layerCmds_)) {
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderCopy(r, layerTex_, nullptr, nullptr);
+            drewKeptLayer_ = true;
+            from = cover + 1;
+            drawnCalls_ = cmds.size() - from;
+        } else if (lastGeneration_ == cache.generation() && samePrefix(lastList_->cmds)) {
+            // The same for a second frame: worth keeping.
+            dc.Replay(*list_, 0, cover + 1, skip, shown);
+            from = cover + 1;
+            if (!layerTex_ || layerRenderer_ != r) {
+                DropLayer();
+                layerTex_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+                if (layerTex_) SDL_SetTextureBlendMode(layerTex_, SDL_BLENDMODE_NONE);
+                layerRenderer_ = r;
+            }
+            void* px = nullptr;
+            int pitch = 0;
+            layerCmds_.clear();
+            if (layerTex_ && SDL_LockTexture(layerTex_, nullptr, &px, &pitch) == 0) {
+                bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) == 0;
+                SDL_UnlockTexture(layerTex_);
+                if (ok) {
+                    layerCmds_.assign(cmds.begin(), cmds.begin() + static_cast<long>(cover) + 1);
+                    layerGeneration_ = cache.generation();
+                }
+            }
+        }
+    } else if (layerTex_ && cover == cmds.size()) {
+        DropLayer();  // no dialog now: the copy's memory goes
+    }
+    dc.Replay(*list_, from, cmds.size(), skip, shown);
+    lastGeneration_ = cache.generation();
+    std::swap(list_, lastList_);
 }
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include "gui/GComponent.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class Engine;
@@ -15,6 +16,8 @@ struct PointerEvent;
 namespace gui {
 
 class DrawContext;
+struct DrawList;
+struct DrawCommand;
 
 // The top of the UI tree, hooked into the engine's frame: pointer input in
 // step 1, tweens, transitions, delayed calls and scrolling in step 2, drawing
@@ -43,7 +46,19 @@ public:
 
     void HandlePointer(const engine::PointerEvent& e);
     void Update(float dt);
+    // Walks the tree for this frame's drawing; true when it differs from the
+    // frame drawn last (the engine then draws, otherwise it keeps the picture).
+    bool PrepareDraw(SDL_Renderer* r);
     void Draw(SDL_Renderer* r);
+    // Off: every frame is drawn whole, without the layer kept under a dialog
+    // (tests compare the two).
+    bool drawCaches = true;
+    // Calls drawn by the last frame, and whether it drew the layer under a
+    // full-screen dim from the copy kept of it.
+    size_t drawnCalls() const { return drawnCalls_; }
+    bool drewKeptLayer() const { return drewKeptLayer_; }
+    // Calls of the last frame left out as hidden under opaque pictures.
+    size_t hiddenCalls() const { return hiddenCalls_; }
 
     void StartDragObject(const GObjectPtr& obj, int touchId);
     void StopDragObject(GObject* obj);
@@ -86,6 +101,21 @@ private:
     std::weak_ptr<GObject> activeScroller_;
     int drawn_ = 0;
     int frames_ = 0;
+    // Drawing: this frame's calls, the last drawn frame's, and the picture of
+    // everything up to the last full-screen dim (the window under a dialog).
+    std::unique_ptr<DrawList> list_, lastList_;
+    SDL_Renderer* preparedFor_ = nullptr;
+    uint64_t lastGeneration_ = 0;
+    SDL_Texture* layerTex_ = nullptr;
+    SDL_Renderer* layerRenderer_ = nullptr;
+    std::vector<DrawCommand> layerCmds_;
+    uint64_t layerGeneration_ = 0;
+    size_t drawnCalls_ = 0;
+    size_t hiddenCalls_ = 0;
+    bool drewKeptLayer_ = false;
+    void DropLayer();
+    // Draws the walk PrepareDraw made this frame.
+    void DrawPrepared(SDL_Renderer* r);
 };
 
 }  // namespace gui

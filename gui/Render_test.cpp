@@ -52,6 +52,7 @@ TEST_F(GuiTest, RepeatedFramesDrawTheSamePixels) {
     Frames(2);
     SDL_Surface* s = host->surface();
     auto draw = [&] {
+        host->engine().InvalidateFrame();  // drawn even though nothing changed
         host->engine().Draw();
         SDL_RenderFlush(TextureCache::inst().renderer());
         return std::vector<uint32_t>(static_cast<uint32_t*>(s->pixels), static_cast<uint32_t*>(s->pixels) + s->h * (s->pitch / 4));

@@ -153,8 +153,11 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
     textWidth = textHeight = 0;
     auto& fm = FontManager::inst();
     const auto& chain = fm.Chain(fmt.font, fmt.size, false, 0);
-    const auto& boldChain = fm.Chain(fmt.font, fmt.size, true, 0);
     std::vector<Span> spans = parseUbb(text, fmt, ubb);
+    // The bold faces open only for text that has bold spans.
+    static const std::vector<FontFace*> kNoFaces;
+    bool anyBold = std::any_of(spans.begin(), spans.end(), [](const Span& sp) { return sp.bold; });
+    const auto& boldChain = anyBold ? fm.Chain(fmt.font, fmt.size, true, 0) : kNoFaces;
     float baseHeight = chain.empty() ? static_cast<float>(fmt.size) : static_cast<float>(chain[0]->height);
     float baseAscent = chain.empty() ? static_cast<float>(fmt.size) : static_cast<float>(chain[0]->ascent);
 
@@ -310,7 +313,8 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
                 run.face = ch.empty() ? nullptr : ch[static_cast<size_t>(t->face)];
                 if (fmt.outline > 0) {
                     const auto& och = fm.Chain(fmt.font, fmt.size, t->span->bold, fmt.outline);
-                    if (static_cast<size_t>(t->face) < och.size()) run.outlineFace = och[static_cast<size_t>(t->face)];
+                    if (static_cast<size_t>(t->face) < och.size() && fm.Ensure(och[static_cast<size_t>(t->face)]))
+                        run.outlineFace = och[static_cast<size_t>(t->face)];
                 }
                 run.w = measure(run.face, run.text);
                 run.h = t->h;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "gui/ImageSize.h"
 
 namespace gui {
 
@@ -103,7 +104,10 @@ Vec2 TextureCache::NaturalSize(const std::string& file) {
     auto it = natural_.find(file);
     if (it != natural_.end()) return it->second;
     Vec2 sz;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    int w = 0, h = 0;
+    if (ReadImageSize(file, w, h)) {
+        sz = {static_cast<float>(w), static_cast<float>(h)};
+    } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
         sz = {static_cast<float>(s->w), static_cast<float>(s->h)};
         SDL_FreeSurface(s);
     }
@@ -218,12 +222,61 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     return t;
 }
 
+SDL_Texture* TextureCache::Kept(const std::string& key, int w, int h, const std::function<void()>& draw) {
+    if (!renderer_ || w <= 0 || h <= 0 || !keepPictures) return nullptr;
+    auto [it, added] = kept_.try_emplace(key);
+    KeptEntry& e = it->second;
+    int64_t last = e.lastUsed;
+    e.lastUsed = frame_;
+    if (e.tex) return e.tex;
+    if (added || last < frame_ - 1) return nullptr;
+    int64_t px = static_cast<int64_t>(w) * h;
+    if (stretchedPixels_ + px > kStretchBudget) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        draw();
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    e.tex = t;
+    e.pixels = px;
+    stretchedPixels_ += px;
+    return t;
+}
+
 void TextureCache::BeginFrame() {
     ++frame_;
     if (frame_ % kStretchIdleFrames == 0) DropStretched(false);
 }
 
 void TextureCache::DropStretched(bool all) {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (all || frame_ - it->second.lastUsed > kStretchIdleFrames) {
+            if (it->second.tex) {
+                stretchedPixels_ -= it->second.pixels;
+                SDL_DestroyTexture(it->second.tex);
+            }
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = stretched_.begin(); it != stretched_.end();) {
         if (all || frame_ - it->second.lastUsed > kStretchIdleFrames) {
             if (it->second.tex) {
@@ -252,6 +305,7 @@ void TextureCache::Destroy(SDL_Texture* t) {
     }
     opaque_.erase(t);
     SDL_DestroyTexture(t);
+    ++generation_;
 }
 
 void TextureCache::Trim() {
@@ -273,6 +327,7 @@ void TextureCache::Clear() {
     opaque_.clear();
     entries_.clear();
     failed_.clear();
+    ++generation_;
 }
 
 }  // namespace gui

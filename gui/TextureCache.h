@@ -1,8 +1,10 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "gui/GuiTypes.h"
 
@@ -47,6 +49,13 @@ public:
     // would otherwise stretch it anew every frame. Null: stretch it yourself.
     SDL_Texture* Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h);
 
+    // A picture drawn once by `draw` into a cleared w x h texture (the render
+    // target while it runs) and kept while it is asked for frame after frame:
+    // null the first time, and when a size changes every frame (a tween).
+    SDL_Texture* Kept(const std::string& key, int w, int h, const std::function<void()>& draw);
+    // Off: Kept keeps nothing (tests compare with the geometry drawn each time).
+    bool keepPictures = true;
+
     void BeginFrame();
     // Drops text textures unused for a while.
     void Trim();
@@ -55,6 +64,9 @@ public:
     int64_t frame() const { return frame_; }
     // Surfaces are made from files this many times (tests watch caching).
     int loads() const { return loads_; }
+    // Counts the textures let go: while it stays the same, a texture pointer
+    // seen before still means the same picture.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct StretchKey {
@@ -69,6 +81,12 @@ private:
     SDL_Surface* LoadSurface(const std::string& file, int w, int h);
     void Destroy(SDL_Texture* t);
     void DropStretched(bool all);
+    struct KeptEntry {
+        SDL_Texture* tex = nullptr;
+        int64_t lastUsed = 0;
+        int64_t pixels = 0;
+    };
+    std::unordered_map<std::string, KeptEntry> kept_;
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, TextureInfo> entries_;
     std::map<StretchKey, StretchEntry> stretched_;
@@ -78,6 +96,7 @@ private:
     std::map<std::string, bool> failed_;
     int64_t frame_ = 0;
     int loads_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace gui

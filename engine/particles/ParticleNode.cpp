@@ -133,6 +133,16 @@ bool ParticleNode::alive() const {
     return false;
 }
 
+bool ParticleNode::showing() const {
+    if (!active_) return false;
+    for (auto& e : emitters_)
+        if (e->particleCount() > 0) return true;
+    if (trail_ && trail_->pointCount() > 0) return true;
+    for (ParticleNode* c : children_)
+        if (c->showing()) return true;
+    return false;
+}
+
 void ParticleNode::Advance(float dt) { AdvanceAt(dt, NodePlacement{}); }
 
 void ParticleNode::AdvanceAt(float dt, const NodePlacement& p) {

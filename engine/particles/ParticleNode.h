@@ -74,6 +74,8 @@ public:
     int particleCount() const;
     // Emitting, or particles or trail points still alive, here or below.
     bool alive() const;
+    // Something of this node or below would be drawn now (active and alive).
+    bool showing() const;
 
     // Roots are advanced by the world; tests and tools may call it directly.
     void Advance(float dt);

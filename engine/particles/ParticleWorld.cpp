@@ -29,7 +29,16 @@ ParticleWorld::~ParticleWorld() {
 ParticleWorld& ParticleWorld::Install(Engine& engine) {
     auto world = std::make_shared<ParticleWorld>();
     engine.AddParticleHook([world](double dt) { world->Advance(static_cast<float>(dt)); });
-    engine.AddDrawHook([world](SDL_Renderer* r) { world->DrawLayers(r); });
+    // The layers change the picture while they show something, and once more
+    // when they stop (what they drew goes).
+    auto shown = std::make_shared<bool>(false);
+    engine.AddDrawHook([world](SDL_Renderer* r) { world->DrawLayers(r); },
+                       [world, shown](SDL_Renderer*) {
+                           bool now = world->worldRoot().showing() || world->uiRoot().showing();
+                           bool changed = now || *shown;
+                           *shown = now;
+                           return changed;
+                       });
     return *world;
 }
 

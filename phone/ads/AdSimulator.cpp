@@ -90,7 +90,23 @@ void AdSimulator::Pump() {
         (overlay_.active() || !overlay_.banners().empty() || overlay_.askingConsent())) {
         drawHooked_ = true;
         auto token = installed_.lock();
-        engine_->AddDrawHook([this, token](SDL_Renderer* r) { overlay_.Draw(r); });
+        // Banners and the consent question are still pictures: a frame is
+        // drawn again when they change, and always while a full-screen ad runs.
+        auto last = std::make_shared<std::vector<AdOverlay::Banner>>();
+        auto asked = std::make_shared<bool>(false);
+        engine_->AddDrawHook([this, token](SDL_Renderer* r) { overlay_.Draw(r); },
+                             [this, token, last, asked](SDL_Renderer*) {
+                                 const auto& now = overlay_.banners();
+                                 bool same = now.size() == last->size() &&
+                                             std::equal(now.begin(), now.end(), last->begin(), [](const auto& a, const auto& b) {
+                                                 return a.owner == b.owner && a.net == b.net && a.pos == b.pos &&
+                                                        a.size.width == b.size.width && a.size.height == b.size.height;
+                                             });
+                                 if (!same) *last = now;
+                                 bool asking = overlay_.askingConsent(), toggled = asking != *asked;
+                                 *asked = asking;
+                                 return !same || toggled || overlay_.active();
+                             });
     }
     std::vector<Pending> due;
     for (size_t i = 0; i < pending_.size();) {

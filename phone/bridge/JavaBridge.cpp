@@ -1,5 +1,7 @@
 #include "phone/bridge/JavaBridge.h"
 
+#include <memory>
+
 #include <SDL.h>
 
 #include <charconv>
@@ -105,14 +107,23 @@ void JavaBridge::EnsureOverlay() {
     engine::Engine* e = engine::Engine::Instance();
     if (!e || e == overlayOn_) return;
     overlayOn_ = e;
-    e->AddDrawHook([this, e](SDL_Renderer* r) {
-        if (overlayOn_ != e || brightness_ < 0 || !r) return;
-        float b = brightness_ > 1 ? 1.0f : brightness_;
-        auto alpha = static_cast<Uint8>((1.0f - b) * 0.8f * 255.0f);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, alpha);
-        SDL_RenderFillRect(r, nullptr);
-    });
+    // The shade is drawn again only when the brightness changes.
+    auto last = std::make_shared<float>(-2.0f);
+    e->AddDrawHook(
+        [this, e](SDL_Renderer* r) {
+            if (overlayOn_ != e || brightness_ < 0 || !r) return;
+            float b = brightness_ > 1 ? 1.0f : brightness_;
+            auto alpha = static_cast<Uint8>((1.0f - b) * 0.8f * 255.0f);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, alpha);
+            SDL_RenderFillRect(r, nullptr);
+        },
+        [this, e, last](SDL_Renderer*) {
+            float now = overlayOn_ == e ? brightness_ : -1.0f;
+            bool changed = now != *last;
+            *last = now;
+            return changed;
+        });
 }
 
 void JavaBridge::Define(const std::string& className, const std::string& method, Method m) {

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/AppDriver.h"
+#include "gui/GRoot.h"
+#include "gui/TextureCache.h"
+
+namespace {
+std::vector<uint32_t> pixels(engine::HeadlessHost& h) {
+    SDL_RenderFlush(h.engine().renderer());
+    auto* p = static_cast<uint32_t*>(h.surface()->pixels);
+    return {p, p + h.surface()->h * (h.surface()->pitch / 4)};
+}
+size_t differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = a.size() == b.size() ? 0 : 1;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+}  // namespace
+
+// The tasks window over the main window, drawn every frame as the desktop
+// does: while it opens, scrolls and the main window's clock ticks under it,
+// every frame drawn with the kept window is the frame drawn whole.
+TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
+    auto d = app::AppDriver::Fresh(7);
+    d->StepMs(3000);
+    auto& h = d->host();
+    gui::GRoot* root = gui::GRoot::inst();
+    ASSERT_NE(root, nullptr);
+    auto frame = [&] {
+        h.StepFrame(16);
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+    };
+    auto check = [&](const char* when) {
+        auto cached = pixels(h);
+        root->drawCaches = false;
+        gui::TextureCache::inst().keepPictures = false;
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        root->drawCaches = true;
+        gui::TextureCache::inst().keepPictures = true;
+        EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
+    };
+    ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));
+    bool kept = false;
+    for (int i = 0; i < 90; ++i) {  // opening, then open for a second
+        frame();
+        kept = kept || root->drewKeptLayer();
+        if (i % 10 == 9) check("opening and open");
+    }
+    EXPECT_TRUE(kept);
+    // A drag on the list scrolls it, over the kept window.
+    h.PointerDown(360, 900);
+    frame();
+    for (int i = 1; i <= 10; ++i) {
+        h.PointerMove(360, 900 - 30.0f * static_cast<float>(i));
+        frame();
+        check("scrolling");
+    }
+    h.PointerUp(360, 600);
+    kept = false;
+    for (int i = 0; i < 40; ++i) {
+        frame();
+        kept = kept || root->drewKeptLayer();
+        if (i % 8 == 7) check("after the scroll");
+    }
+    EXPECT_TRUE(kept);
+}

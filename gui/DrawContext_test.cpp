@@ -1,0 +1,250 @@
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "gui/DrawContext.h"
+#include "gui/GGraph.h"
+#include "gui/GImage.h"
+#include "gui/GTextField.h"
+#include "gui/GuiTestHost.h"
+#include "gui/TextureCache.h"
+#include "gui/UIPackage.h"
+
+namespace gui {
+
+namespace {
+class DrawCacheTest : public GuiTest {
+protected:
+    std::vector<uint32_t> Pixels() {
+        SDL_RenderFlush(TextureCache::inst().renderer());
+        SDL_Surface* s = host->surface();
+        auto* p = static_cast<uint32_t*>(s->pixels);
+        return std::vector<uint32_t>(p, p + s->h * (s->pitch / 4));
+    }
+    // The frame as the caches draw it; the spinner (when set) turns every
+    // frame, as dialogs have something moving.
+    std::vector<uint32_t> Cached() {
+        if (spinner) spinner->SetRotation(spinner->rotation() + 7);
+        host->StepFrame();
+        host->engine().Draw();
+        return Pixels();
+    }
+    // The same state drawn whole, without any kept picture.
+    std::vector<uint32_t> Fresh() {
+        root->drawCaches = false;
+        TextureCache::inst().keepPictures = false;
+        host->engine().InvalidateFrame();
+        host->engine().Draw();
+        root->drawCaches = true;
+        TextureCache::inst().keepPictures = true;
+        auto px = Pixels();
+        host->engine().InvalidateFrame();
+        return px;
+    }
+    static size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = a.size() == b.size() ? 0 : 1;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    }
+    std::shared_ptr<GObject> spinner;
+};
+
+std::shared_ptr<GGraph> rect(float x, float y, float w, float h, Color c, ShapeType shape = ShapeType::Rect) {
+    auto g = std::make_shared<GGraph>();
+    g->SetShape(shape);
+    g->SetCornerRadius(12);
+    g->SetFillColor(c);
+    g->SetXY(x, y);
+    g->SetSize(w, h);
+    return g;
+}
+}  // namespace
+
+// A dialog over a window: the window and the dim are drawn from a kept copy
+// while they stay the same; after each change under it, over it or to the
+// dim, the cached frame is the frame drawn whole.
+TEST_F(DrawCacheTest, DialogOverAWindowMatchesAFullDrawAfterEveryChange) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    ASSERT_NE(window, nullptr);
+    root->AddChild(window);
+    auto label = std::make_shared<GTextField>();
+    label->SetText("Under the dim");
+    label->SetXY(40, 200);
+    window->AddChild(label);
+    auto dim = rect(0, 0, 720, 1280, {11, 6, 38, 0xC0});
+    root->AddChild(dim);
+    auto dialog = std::make_shared<GComponent>();
+    dialog->SetSize(560, 600);
+    dialog->SetXY(80, 340);
+    dialog->AddChild(rect(0, 0, 560, 600, {250, 246, 255, 255}, ShapeType::RoundRect));
+    auto title = std::make_shared<GTextField>();
+    title->SetText("Tasks");
+    title->SetXY(30, 30);
+    title->SetColor({60, 40, 120, 255});
+    dialog->AddChild(title);
+    root->AddChild(dialog);
+    spinner = rect(480, 20, 40, 40, {255, 180, 40, 255});
+    dialog->AddChild(spinner);
+
+    for (int i = 0; i < 3; ++i) Cached();
+    auto cached = Cached();
+    EXPECT_TRUE(root->drewKeptLayer());
+    EXPECT_EQ(Differing(cached, Fresh()), 0u);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"text under the dim", [&] { label->SetText("Changed under the dim"); }},
+        {"window moved", [&] { window->SetX(8); }},
+        {"dialog text", [&] { title->SetText("Daily tasks"); }},
+        {"dialog faded", [&] { dialog->SetAlpha(0.5f); }},
+        {"dim lighter", [&] { dim->SetFillColor({11, 6, 38, 0x60}); }},
+        {"dim gone", [&] { dim->SetVisible(false); }},
+        {"dim back", [&] { dim->SetVisible(true); }},
+        {"texture cache cleared", [&] { TextureCache::inst().Clear(); }},
+    };
+    for (auto& [what, change] : changes) {
+        change();
+        // The first frame after a change, the second (the copy is made) and a later one.
+        for (int frame = 0; frame < 3; ++frame) {
+            auto cached = Cached();
+            bool kept = root->drewKeptLayer();
+            EXPECT_EQ(Differing(cached, Fresh()), 0u) << what << ", frame " << frame;
+            if (frame == 2 && dim->visible()) {
+                EXPECT_TRUE(kept) << what;
+            }
+        }
+    }
+}
+
+// A frame in which nothing changed draws nothing and leaves the picture;
+// any change draws again.
+TEST_F(DrawCacheTest, AnUnchangedFrameIsNotDrawn) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    root->AddChild(window);
+    auto box = rect(100, 100, 50, 50, {200, 40, 40, 255});
+    root->AddChild(box);
+    host->StepFrame();
+    EXPECT_TRUE(host->engine().Draw());
+    auto first = Pixels();
+    host->StepFrame();
+    EXPECT_FALSE(host->engine().Draw());
+    EXPECT_EQ(Differing(Pixels(), first), 0u);
+    box->SetX(101);
+    host->StepFrame();
+    EXPECT_TRUE(host->engine().Draw());
+    EXPECT_EQ(Differing(Pixels(), Fresh()), 0u);
+    box->SetX(100);
+    host->StepFrame();
+    EXPECT_TRUE(host->engine().Draw());
+    EXPECT_EQ(Differing(Pixels(), first), 0u);
+    // A graph with a hook draws by itself: its frames are always drawn.
+    int hookCalls = 0;
+    box->SetDrawHook([&](DrawContext&, const Affine&, float) { ++hookCalls; });
+    host->StepFrame();
+    EXPECT_TRUE(host->engine().Draw());
+    host->StepFrame();
+    EXPECT_TRUE(host->engine().Draw());
+    EXPECT_EQ(hookCalls, 2);
+}
+
+// Opaque shapes are drawn from kept pictures from their second frame on:
+// at fractional places, rotated, stroked and clipped they cover the pixels
+// their geometry covers.
+TEST_F(DrawCacheTest, KeptShapesCoverWhatTheirGeometryCovers) {
+    root->AddChild(rect(0, 0, 720, 1280, {40, 60, 90, 255}));
+    const ShapeType shapes[] = {ShapeType::RoundRect, ShapeType::Ellipse, ShapeType::Rect};
+    auto clip = std::make_shared<GComponent>();
+    clip->SetSize(500, 900);
+    clip->SetXY(37.5f, 61.25f);
+    clip->SetOverflow(OverflowType::Hidden);
+    root->AddChild(clip);
+    for (int i = 0; i < 24; ++i) {
+        float x = 13.37f * static_cast<float>(i % 6) * 7, y = 11.71f * static_cast<float>(i) * 4;
+        auto g = rect(x, y, 90.3f + static_cast<float>(i) * 9, 44.6f + static_cast<float>(i % 5) * 13,
+                      {static_cast<uint8_t>(40 + i * 9), 200, static_cast<uint8_t>(250 - i * 7), 255}, shapes[i % 3]);
+        if (i % 4 == 1) g->SetRotation(static_cast<float>(i) * 3.3f);
+        if (i % 3 == 2) {
+            g->SetStrokeColor({250, 250, 250, 255});
+            g->SetStrokeWidth(3.5f);
+        }
+        if (i % 2) clip->AddChild(g);
+        else root->AddChild(g);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        // Two frames in a row: the second draws from the kept pictures.
+        host->engine().InvalidateFrame();
+        Cached();
+        host->engine().InvalidateFrame();
+        auto cached = Cached();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << "frame " << frame;
+    }
+}
+
+// What a later opaque picture hides entirely is left out; what shows past
+// its edge is drawn. Either way the frame is the frame drawn whole.
+TEST_F(DrawCacheTest, CallsHiddenUnderOpaquePicturesAreLeftOut) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    root->AddChild(window);
+    auto under = rect(200, 400, 120, 120, {255, 40, 40, 0x80});
+    root->AddChild(under);
+    auto edge = rect(40, 700, 120, 120, {40, 255, 40, 0x80});
+    root->AddChild(edge);
+    // Small marks on a grid across the panel's edges and corners.
+    for (int y = 110; y < 1100; y += 23)
+        for (int x = 20; x < 700; x += 23)
+            if (x < 140 || x > 580 || y < 230 || y > 970) root->AddChild(rect(static_cast<float>(x), static_cast<float>(y), 9, 9, {250, 250, 60, 0x90}));
+    auto panel = std::make_shared<GImage>();
+    panel->SetIcon("ui://Common/panel");
+    panel->SetSize(600, 900);
+    panel->SetXY(60, 150);
+    root->AddChild(panel);
+    auto check = [&](const char* what) {
+        host->engine().InvalidateFrame();
+        auto cached = Cached();
+        size_t hidden = root->hiddenCalls();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << what;
+        return hidden;
+    };
+    size_t hidden = check("one under the panel, one across its edge");
+    EXPECT_GE(hidden, 1u);
+    under->SetXY(20, 400);  // now across the edge too
+    EXPECT_LT(check("both across the edge"), hidden);
+    panel->SetAlpha(0.9f);  // no longer opaque: nothing is hidden by it
+    check("panel translucent");
+    EXPECT_EQ(root->hiddenCalls(), 0u);
+}
+
+// A translucent picture copied 1:1 and mostly under opaque ones is drawn
+// only where it shows; the frame is the frame drawn whole.
+TEST_F(DrawCacheTest, APictureMostlyUnderOpaqueOnesIsDrawnWhereItShows) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    root->AddChild(UIPackage::CreateObject("Sample", "Main"));
+    auto glow = std::make_shared<GImage>();
+    glow->SetIcon("ui://Common/coin");
+    glow->SetSize(320, 320);  // rasterised at that size: copied 1:1
+    glow->SetXY(150, 300);
+    glow->SetAlpha(0.6f);
+    root->AddChild(glow);
+    auto card = [&](float x, float y) {
+        auto c = std::make_shared<GImage>();
+        c->SetIcon("ui://Common/bg");
+        c->SetSize(170, 150);
+        c->SetXY(x, y);
+        root->AddChild(c);
+        return c;
+    };
+    auto a = card(120, 280), b = card(310, 280), c = card(120, 450);
+    for (float dx : {0.f, 7.f, 40.f}) {
+        b->SetX(310 + dx);
+        for (int frame = 0; frame < 2; ++frame) {
+            host->engine().InvalidateFrame();
+            auto cached = Cached();
+            EXPECT_EQ(Differing(cached, Fresh()), 0u) << "gap " << dx << ", frame " << frame;
+        }
+    }
+}
+
+}  // namespace gui
