@@ -82,12 +82,19 @@ Vec2 GTextField::Offset(const TextLine& line) const {
     float o = static_cast<float>(format_.outline);
     float w = width_ / shrink_, h = height_ / shrink_;
     float x = o, y = o;
-    if (format_.align == AlignType::Center) x = (w - line.width) / 2;
-    else if (format_.align == AlignType::Right) x = w - line.width - o;
+    // A right-to-left line starts at the right where the field says left.
+    AlignType align = format_.align == AlignType::Left && line.rtl ? AlignType::Right : format_.align;
+    if (align == AlignType::Center) x = (w - line.width) / 2;
+    else if (align == AlignType::Right) x = w - line.width - o;
     float th = layout_.textHeight;
     if (format_.valign == VertAlignType::Middle) y = (h - th) / 2 + o;
     else if (format_.valign == VertAlignType::Bottom) y = h - th + o;
     return {x, y};
+}
+
+Vec2 GTextField::LineOrigin(size_t i) {
+    EnsureLayout();
+    return i < layout_.lines.size() ? Offset(layout_.lines[i]) : Vec2{};
 }
 
 std::string GTextField::LinkAt(Vec2 local) {

@@ -41,6 +41,8 @@ public:
     int layoutCount() const { return layoutCount_; }
     // The link under a local point; empty when none.
     std::string LinkAt(Vec2 local);
+    // Where line i starts inside the field (unscaled), after alignment.
+    Vec2 LineOrigin(size_t i);
 
     void DrawContent(DrawContext& dc, const Affine& m, float alpha, bool grayed) override;
     void EnsureLayout() override;
