@@ -373,16 +373,14 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
             lineW = 0;
             continue;
         }
-        if (wrap && !rows.back().empty() && lineW + t.w > maxWidth + 0.5f && !t.space) {
+        auto& row = rows.back();
+        bool hang = !t.image && noLineStart(t.first);  // a closing mark stays on its line, past the edge if need be
+        bool glued = !row.empty() && !row.back()->image && !row.back()->space && noLineEnd(row.back()->last);
+        if (wrap && !row.empty() && lineW + t.w > maxWidth + 0.5f && !t.space && !hang && !(glued && row.size() == 1)) {
+            // An opening mark goes down with what it opens.
             std::vector<Token*> carry;
-            auto& row = rows.back();
-            // Keep a closing mark with what it closes and an opening mark with what it opens.
-            if (!t.image && noLineStart(t.first) && row.size() > 1 && !row.back()->space) {
+            if (glued) {
                 carry.push_back(row.back());
-                row.pop_back();
-            }
-            while (row.size() > 1 && !row.back()->image && !row.back()->space && noLineEnd(row.back()->last)) {
-                carry.insert(carry.begin(), row.back());
                 row.pop_back();
             }
             rows.emplace_back(carry);

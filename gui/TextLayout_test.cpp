@@ -55,6 +55,7 @@ TEST_F(GuiTest, BidiTextKeepsNumbersAndLatinInOrder) {
         {"שלום 500 עולם", R("עולם") + " 500 " + R("שלום"), true},
         {"Get العربية now", "Get " + R("العربية") + " now", false},
         {"(100) نقطة", R("نقطة") + " (100)", true},
+        {"سجّل الدخول 1 مرة", R(" مرة") + "1" + R("سجّل الدخول "), true},
     };
     for (const auto& c : cases) {
         TextLayout l;
@@ -83,6 +84,63 @@ TEST_F(GuiTest, RightToLeftLinesAlignRight) {
     EXPECT_GT(t->LineOrigin(0).x, 300);
     t->SetText("Collect x2");
     EXPECT_LT(t->LineOrigin(0).x, 10);
+}
+
+}  // namespace gui
+
+namespace gui {
+
+TEST_F(GuiTest, JapaneseClosingMarksNeverStartALine) {
+    const std::string text = "コインを手に入れよう！「無料」でもらえます。";
+    TextFormat f;
+    f.size = 30;
+    TextLayout whole;
+    whole.Build(text, f, false, 0, false);
+    int wraps = 0;
+    // Every width from one glyph to the whole line puts a break somewhere.
+    for (float w = 40; w < whole.textWidth; w += 7) {
+        TextLayout l;
+        l.Build(text, f, false, w, false);
+        if (l.lines.size() > 1) ++wraps;
+        for (size_t i = 1; i < l.lines.size(); ++i) {
+            ASSERT_FALSE(l.lines[i].runs.empty());
+            const std::string& first = l.lines[i].runs.front().text;
+            for (const char* mark : {"！", "。", "」", "ー", "ょ"})
+                EXPECT_NE(first.rfind(mark, 0), 0u) << "width " << w << " line " << i << ": " << first;
+        }
+        for (const auto& line : l.lines) {
+            const std::string& last = line.runs.back().text;
+            EXPECT_FALSE(last.size() >= 3 && last.compare(last.size() - 3, 3, "「") == 0) << "width " << w;
+        }
+    }
+    EXPECT_GT(wraps, 5);
+}
+
+TEST_F(GuiTest, LongLabelsShrinkToAFloorThenWrap) {
+    struct Case { const char* text; float w, h; int size; size_t lines; bool shrunk, tooLong; };
+    const Case cases[] = {
+        {"Settings", 300, 40, 30, 1, false, false},                   // fits as it is
+        {"Конфиденциальность", 280, 40, 30, 1, true, false},          // one long word: shrinks, cannot wrap
+        {"Бесплатные монеты!", 180, 90, 30, 2, false, false},        // too long to shrink to: wraps at full size
+        {"БЕСПЛАТНО", 150, 60, 34, 1, true, false},
+        {"Watch a short video to get free coins", 260, 40, 28, 0, true, true},  // past the floor: drawn smaller, reported
+    };
+    for (const auto& c : cases) {
+        auto t = std::make_shared<GTextField>();
+        t->SetAutoSize(AutoSizeType::None);
+        t->SetFontSize(c.size);
+        t->SetSize(c.w, c.h);
+        t->SetText(c.text);
+        root->AddChild(t);
+        const auto& l = t->layout();
+        if (c.lines == 1) EXPECT_EQ(l.lines.size(), 1u) << c.text;
+        else if (c.lines > 1) EXPECT_GE(l.lines.size(), c.lines) << c.text;
+        EXPECT_EQ(t->shrink() < 1, c.shrunk) << c.text << " at " << t->shrink();
+        EXPECT_EQ(t->overflows(), c.tooLong) << c.text << " at " << t->shrink();
+        EXPECT_TRUE(l.lines.size() <= 1 || l.textHeight * t->shrink() <= c.h + 2) << c.text;
+        EXPECT_LE(l.textWidth * t->shrink(), c.w + 0.5f) << c.text;
+        t->RemoveFromParent();
+    }
 }
 
 }  // namespace gui
