@@ -474,4 +474,13 @@ void GRoot::Draw(SDL_Renderer* r) {
     }
 }
 
+void GRoot::DrawDetached(SDL_Renderer* r, GObject* o) {
+    if (!r || !o) return;
+    auto& cache = TextureCache::inst();
+    if (cache.renderer() != r) cache.SetRenderer(r);
+    DrawContext dc(r);
+    std::vector<Layered> deferred;
+    DrawNode(dc, o, Affine{}, 1, false, true, &deferred);
+}
+
 }  // namespace gui

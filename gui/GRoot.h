@@ -44,6 +44,9 @@ public:
     void HandlePointer(const engine::PointerEvent& e);
     void Update(float dt);
     void Draw(SDL_Renderer* r);
+    // Draws an object that is not in the tree (a modal the platform layer
+    // shows above everything), at its own position in design pixels.
+    void DrawDetached(SDL_Renderer* r, GObject* o);
 
     void StartDragObject(const GObjectPtr& obj, int touchId);
     void StopDragObject(GObject* obj);
