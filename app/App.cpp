@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/DesktopHost.h"
 #include "engine/HeadlessHost.h"
@@ -30,6 +32,19 @@ bool number(const char* s, T& out) {
     return ec == std::errc() && *p == '\0';
 }
 
+// "540x960": both sides from 100 to 8192 pixels.
+bool windowSize(const char* s, int& w, int& h) {
+    std::string v = s;
+    auto x = v.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int a = 0, b = 0;
+    if (!number(v.substr(0, x).c_str(), a) || !number(v.substr(x + 1).c_str(), b)) return false;
+    if (a < 100 || b < 100 || a > 8192 || b > 8192) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
 std::string defaultAssets() {
     // An installed tree keeps assets beside the binary; a build uses the source tree.
     std::error_code ec;
@@ -48,7 +63,9 @@ std::string defaultAssets() {
 
 const char* Usage() {
     return "usage: puzzle-parlour [--headless] [--frames N] [--delta-ms D] [--screenshot FILE]\n"
-           "                      [--data DIR] [--seed N] [--input FILE] [--assets DIR] [--inspect FILE]\n";
+           "                      [--data DIR] [--seed N] [--input FILE] [--assets DIR] [--inspect FILE]\n"
+           "                      [--size WxH]\n"
+           "A headless run without --data uses a fresh temporary data folder.\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -70,15 +87,44 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--input") { if (!value(v)) return false; o.inputFile = v; }
         else if (a == "--assets") { if (!value(v)) return false; o.assetsDir = v; }
         else if (a == "--inspect") { if (!value(v)) return false; o.inspectFile = v; }
+        else if (a == "--size") {
+            if (!value(v) || !windowSize(v, o.windowWidth, o.windowHeight)) { error = "bad --size (WxH, e.g. 540x960)"; return false; }
+        }
         else { error = "unknown option " + a; return false; }
     }
     return true;
+}
+
+std::string MakeTempDataDir() {
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string tmpl = (base / "puzzle-parlour-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return "";
+    return tmpl;
 }
 
 int Run(const Options& o) {
     engine::EngineConfig cfg;
     cfg.assetsDir = o.assetsDir.empty() ? defaultAssets() : o.assetsDir;
     cfg.dataDir = o.dataDir;
+    std::string ownedData;  // removed at the end of the run
+    if (o.headless && cfg.dataDir.empty()) {
+        ownedData = MakeTempDataDir();
+        if (ownedData.empty()) {
+            engine::Log::Error("headless run: cannot make a temporary data folder; give one with --data DIR");
+            return 1;
+        }
+        cfg.dataDir = ownedData;
+        engine::Log::Info("headless run: data in the fresh folder " + ownedData + " (removed at the end; --data DIR keeps it)");
+    }
+    struct RemoveOnExit {
+        std::string dir;
+        ~RemoveOnExit() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeOnExit{ownedData};
     cfg.seed = o.seed;
 
     engine::InputScript script;
@@ -101,7 +147,7 @@ int Run(const Options& o) {
             host.StepFrame(o.deltaMs);
             for (auto& c : due) {
                 if (c.kind == engine::InputScript::Command::Kind::Screenshot) host.Screenshot(c.file);
-                else host.engine().Quit();
+                else if (c.kind == engine::InputScript::Command::Kind::Quit) host.engine().Quit();
             }
         }
         if (!o.inspectFile.empty() && !gui::UiTreeDump::Write(o.inspectFile))
@@ -113,7 +159,7 @@ int Run(const Options& o) {
         return 0;
     }
 
-    engine::DesktopHost host(cfg);
+    engine::DesktopHost host(cfg, o.windowWidth, o.windowHeight);
     if (!host.ok()) return 1;
     std::vector<engine::InputScript::Command> shots;
     int rc = host.Run(
@@ -121,7 +167,7 @@ int Run(const Options& o) {
         [&](double nowMs) {
             for (auto& c : script.TakeDue(nowMs)) {
                 if (c.kind == engine::InputScript::Command::Kind::Quit) host.engine().Quit();
-                else shots.push_back(c);
+                else if (c.kind == engine::InputScript::Command::Kind::Screenshot) shots.push_back(c);
             }
         },
         [&](double) {

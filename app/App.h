@@ -21,12 +21,19 @@ struct Options {
     std::string inputFile;
     std::string assetsDir;
     std::string inspectFile;     // the live UI tree as JSON, written at the end of the run
+    int windowWidth = 0;         // --size WxH: the desktop window's size at start (0: the default)
+    int windowHeight = 0;
     bool help = false;
 };
 
 // Parses argv; false with a message in `error` on a bad flag.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 const char* Usage();
+
+// A fresh, empty folder under the system's temporary folder ("" when none can
+// be made). Headless runs without --data use one, so a replayed script never
+// touches the player's own saves.
+std::string MakeTempDataDir();
 
 // Runs the game as the options say; returns the process exit code.
 int Run(const Options& options);

@@ -1,5 +1,7 @@
 #include "app/UiHost.h"
 
+#include "app/ConsentLook.h"
+
 #include "engine/Engine.h"
 #include "engine/particles/ParticleWorld.h"
 #include "framework/boot/AppParam.h"
@@ -18,9 +20,11 @@ void UiHost::Awake() {
     gui::UIConfig::defaultFont = "DOSIS-SEMIBOLD";
     // After the UI's draw hook, so effects come out above the windows.
     engine::ParticleWorld::Install(*e);
+    ConsentLook::Install();
 }
 
 UiHost::~UiHost() {
+    ConsentLook::Uninstall();
     gui::UIPackage::RemoveAllPackages();
     root_.reset();
     gui::TextureCache::inst().Clear();

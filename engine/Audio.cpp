@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -38,13 +42,40 @@ int NullAudio::PlayLoop(const std::string& clip, float volume) {
 void NullAudio::Stop(int voice) { loops_.erase(voice); }
 bool NullAudio::IsPlaying(int voice) const { return loops_.count(voice) != 0; }
 
-MixerAudio::MixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio device: ") + SDL_GetError());
-        return;
+namespace {
+// Sound libraries probing for a device write their own lines to stderr; a
+// machine without a sound card should see one line from us instead.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_ = -1;
+};
+}  // namespace
+
+MixerAudio::MixerAudio() {
+    std::string why;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) why = SDL_GetError();
+        else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) why = Mix_GetError();
+    }
+    if (!why.empty()) {
+        Log::Warning("Sound is off: no sound device could be opened (" + why + ")");
         return;
     }
     Mix_AllocateChannels(24);

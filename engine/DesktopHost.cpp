@@ -2,21 +2,42 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace engine {
 
-DesktopHost::DesktopHost(EngineConfig config) {
+namespace {
+const char* kNoDisplay =
+    "no display: the desktop window needs a graphical session (DISPLAY or WAYLAND_DISPLAY). "
+    "Run with --headless to play a script without a window.";
+}
+
+DesktopHost::DesktopHost(EngineConfig config, int width, int height) {
     config.headless = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("Desktop host: cannot start video: ") + SDL_GetError());
+        Log::Error(std::string("Desktop host: ") + kNoDisplay + " (" + SDL_GetError() + ")");
+        return;
+    }
+    // SDL falls back to drivers that show nothing; only take one when asked for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+        Log::Error(std::string("Desktop host: ") + kNoDisplay);
         return;
     }
     auto audio = std::make_unique<MixerAudio>();
     engine_ = std::make_unique<Engine>(config, std::move(audio));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    window_ = SDL_CreateWindow("Puzzle Parlour", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+    if (width <= 0 || height <= 0) {
+        width = 450;
+        height = 800;
+    }
+    window_ = SDL_CreateWindow("Puzzle Parlour", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("Desktop host: cannot open a window: ") + SDL_GetError());
@@ -48,12 +69,22 @@ DesktopHost::~DesktopHost() {
     SDL_Quit();
 }
 
+void DesktopHost::PhoneArea(int w, int h, int& outW, int& outH) {
+    float s = std::min(w / 720.0f, h / 1280.0f);
+    if (!(s > 0)) s = 1;
+    outW = std::max(1, static_cast<int>(720 * s));
+    outH = std::max(1, static_cast<int>(1280 * s));
+}
+
 void DesktopHost::UpdateViewport() {
-    // The screen the game sees is the letterboxed phone area.
+    // The screen the game sees is the letterboxed phone area of the live window;
+    // the logical size keeps the 9:16 bars whatever the window's shape.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    float s = std::min(w / 720.0f, h / 1280.0f);
-    Screen::SetSize(static_cast<int>(720 * s), static_cast<int>(1280 * s));
+    int pw = 0, ph = 0;
+    PhoneArea(w, h, pw, ph);
+    Screen::SetSize(pw, ph);
+    SDL_RenderSetLogicalSize(renderer_, 720, 1280);
 }
 
 bool DesktopHost::ToDesign(int px, int py, float& x, float& y) const {

@@ -18,7 +18,8 @@ public:
     using Boot = std::function<void(Engine&)>;
     using FrameHook = std::function<void(double gameMs)>;
 
-    explicit DesktopHost(EngineConfig config);
+    // width x height: the window's size at start (0: a phone-shaped default).
+    explicit DesktopHost(EngineConfig config, int width = 0, int height = 0);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -28,6 +29,10 @@ public:
     // Runs until the window closes, the engine quits or maxFrames frames ran (0: no limit).
     // beforeFrame runs before each frame, afterDraw after it was drawn.
     int Run(Boot boot, int64_t maxFrames, FrameHook beforeFrame = nullptr, FrameHook afterDraw = nullptr);
+
+    // The letterboxed phone area (9:16) inside a window of w x h pixels: what
+    // the game sees as its screen.
+    static void PhoneArea(int w, int h, int& outW, int& outH);
 
 private:
     void UpdateViewport();

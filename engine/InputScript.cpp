@@ -48,6 +48,8 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
             c.file = words[2];
         } else if (verb == "quit") {
             c.kind = Command::Kind::Quit;
+        } else if (verb == "back") {
+            c.kind = Command::Kind::Back;
         } else {
             if (verb == "tap") c.kind = Command::Kind::Tap;
             else if (verb == "press") c.kind = Command::Kind::Press;
@@ -102,6 +104,7 @@ std::vector<InputScript::Command> InputScript::TakeDue(double nowMs) {
             case K::Press: Input::Queue({T::Down, c.x, c.y}); break;
             case K::Move: Input::Queue({T::Move, c.x, c.y}); break;
             case K::Release: Input::Queue({T::Up, c.x, c.y}); break;
+            case K::Back: Input::QueueBackKey(); break;
             case K::Screenshot:
             case K::Quit: rest.push_back(c); break;
         }

@@ -11,13 +11,14 @@ namespace engine {
 //   <ms> move <x> <y>
 //   <ms> release <x> <y>
 //   <ms> screenshot <file>  saves the frame drawn at that time
+//   <ms> back               the back key (Escape on the desktop)
 //   <ms> quit               ends the run
 // <ms> is game time since start-up; lines may come in any order.
 class InputScript {
 public:
     struct Command {
         double atMs = 0;
-        enum class Kind { Tap, Press, Move, Release, Screenshot, Quit } kind = Kind::Tap;
+        enum class Kind { Tap, Press, Move, Release, Screenshot, Quit, Back } kind = Kind::Tap;
         float x = 0, y = 0;
         std::string file;
     };

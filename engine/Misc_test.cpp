@@ -106,3 +106,16 @@ TEST(ReadFile, RefusesFoldersAndFilesOverTheCap) {
     std::filesystem::remove_all(dir);
     engine::Log::SetConsoleEnabled(true);
 }
+
+TEST(InputScript, BackLinePressesTheBackKeyOnItsFrame) {
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse("100 back\n200 tap 5 5\n", &errors);
+    ASSERT_TRUE(errors.empty());
+    ASSERT_EQ(s.commands().size(), 2u);
+    EXPECT_EQ(s.commands()[0].kind, InputScript::Command::Kind::Back);
+    Input::Reset();
+    EXPECT_TRUE(s.TakeDue(150).empty());
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::backKeyDown());
+    Input::Reset();
+}

@@ -590,4 +590,13 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     std::swap(list_, lastList_);
 }
 
+void GRoot::DrawDetached(SDL_Renderer* r, GObject* o) {
+    if (!r || !o) return;
+    auto& cache = TextureCache::inst();
+    if (cache.renderer() != r) cache.SetRenderer(r);
+    DrawContext dc(r);
+    std::vector<Layered> deferred;
+    DrawNode(dc, o, Affine{}, 1, false, true, &deferred);
+}
+
 }  // namespace gui

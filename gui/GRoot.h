@@ -59,6 +59,9 @@ public:
     bool drewKeptLayer() const { return drewKeptLayer_; }
     // Calls of the last frame left out as hidden under opaque pictures.
     size_t hiddenCalls() const { return hiddenCalls_; }
+    // Draws an object that is not in the tree (a modal the platform layer
+    // shows above everything), at its own position in design pixels.
+    void DrawDetached(SDL_Renderer* r, GObject* o);
 
     void StartDragObject(const GObjectPtr& obj, int touchId);
     void StopDragObject(GObject* obj);

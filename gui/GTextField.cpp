@@ -55,21 +55,66 @@ void GTextField::HandleSizeChanged() {
     if (autoSize_ != AutoSizeType::Both) dirty_ = true;
 }
 
+namespace {
+// A label that is too long shrinks this far before it wraps.
+constexpr float kShrinkFloor = 0.75f;
+}  // namespace
+
+bool GTextField::Fits(float scale) const {
+    if (layout_.textWidth * scale > width_ + 0.5f) return false;
+    // One line may stand taller than its box (boxes are drawn about the font size);
+    // wrapped lines must stay inside it.
+    return layout_.lines.size() <= 1 || layout_.textHeight * scale <= height_ + 2;
+}
+
+bool GTextField::overflows() {
+    EnsureLayout();
+    if (autoSize_ == AutoSizeType::Both) return false;
+    return shrink_ < kShrinkFloor - 0.001f || !Fits(shrink_);
+}
+
+void GTextField::FitBox() {
+    // Shrink to the floor on one line, then wrap at the box's width (at full
+    // size, then smaller), and only as a last resort shrink below the floor.
+    bool multi = text_.find('\n') != std::string::npos;
+    layout_.Build(text_, format_, ubbEnabled_, 0, singleLine_);
+    if (Fits(1)) return;
+    auto scaleFor = [&] {
+        float s = layout_.textWidth > 0 ? width_ / layout_.textWidth : 1;
+        if ((layout_.lines.size() > 1 || multi) && layout_.textHeight > 0) s = std::min(s, (height_ + 2) / layout_.textHeight);
+        return std::clamp(s, 0.05f, 1.0f);
+    };
+    float s1 = scaleFor();
+    if (singleLine_ || s1 >= kShrinkFloor || width_ <= 0) {
+        shrink_ = s1;
+        return;
+    }
+    for (float s : {1.0f, 0.9f, 0.82f, kShrinkFloor}) {
+        layout_.Build(text_, format_, ubbEnabled_, width_ / s, false);
+        if (Fits(s)) {
+            shrink_ = s;
+            return;
+        }
+    }
+    shrink_ = std::min(kShrinkFloor, scaleFor());
+}
+
 void GTextField::EnsureLayout() {
     if (!dirty_ || disposed_) return;
     dirty_ = false;
     ++layoutCount_;
-    float maxW = (autoSize_ == AutoSizeType::Both || singleLine_) ? 0 : width_;
-    layout_.Build(text_, format_, ubbEnabled_, maxW, singleLine_);
     updating_ = true;
     shrink_ = 1;
     if (autoSize_ == AutoSizeType::Both) {
+        layout_.Build(text_, format_, ubbEnabled_, 0, singleLine_);
         SetSize(std::ceil(layout_.textWidth), std::ceil(layout_.textHeight));
     } else if (autoSize_ == AutoSizeType::Height) {
-        SetSize(width_, std::ceil(layout_.textHeight));
-    } else if (autoSize_ == AutoSizeType::Shrink) {
-        if (layout_.textWidth > width_ && layout_.textWidth > 0) shrink_ = width_ / layout_.textWidth;
-        if (layout_.textHeight * shrink_ > height_ && layout_.textHeight > 0) shrink_ = std::min(shrink_, height_ / layout_.textHeight);
+        layout_.Build(text_, format_, ubbEnabled_, singleLine_ ? 0 : width_, singleLine_);
+        // A word longer than the width cannot wrap: it shrinks.
+        if (layout_.textWidth > width_ + 0.5f && layout_.textWidth > 0) shrink_ = width_ / layout_.textWidth;
+        SetSize(width_, std::ceil(layout_.textHeight * shrink_));
+    } else {
+        FitBox();
     }
     updating_ = false;
 }
@@ -82,12 +127,19 @@ Vec2 GTextField::Offset(const TextLine& line) const {
     float o = static_cast<float>(format_.outline);
     float w = width_ / shrink_, h = height_ / shrink_;
     float x = o, y = o;
-    if (format_.align == AlignType::Center) x = (w - line.width) / 2;
-    else if (format_.align == AlignType::Right) x = w - line.width - o;
+    // A right-to-left line starts at the right where the field says left.
+    AlignType align = format_.align == AlignType::Left && line.rtl ? AlignType::Right : format_.align;
+    if (align == AlignType::Center) x = (w - line.width) / 2;
+    else if (align == AlignType::Right) x = w - line.width - o;
     float th = layout_.textHeight;
     if (format_.valign == VertAlignType::Middle) y = (h - th) / 2 + o;
     else if (format_.valign == VertAlignType::Bottom) y = h - th + o;
     return {x, y};
+}
+
+Vec2 GTextField::LineOrigin(size_t i) {
+    EnsureLayout();
+    return i < layout_.lines.size() ? Offset(layout_.lines[i]) : Vec2{};
 }
 
 std::string GTextField::LinkAt(Vec2 local) {

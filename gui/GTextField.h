@@ -41,6 +41,13 @@ public:
     int layoutCount() const { return layoutCount_; }
     // The link under a local point; empty when none.
     std::string LinkAt(Vec2 local);
+    // The scale the text is drawn at to fit its box (1: as authored).
+    float shrink() { EnsureLayout(); return shrink_; }
+    // The text does not fit its box at the smallest size a label may shrink to
+    // (it is drawn smaller still, or spills out): the box or the words need work.
+    bool overflows();
+    // Where line i starts inside the field (unscaled), after alignment.
+    Vec2 LineOrigin(size_t i);
 
     void DrawContent(DrawContext& dc, const Affine& m, float alpha, bool grayed) override;
     void EnsureLayout() override;
@@ -50,6 +57,8 @@ protected:
 
 private:
     Vec2 Offset(const TextLine& line) const;
+    bool Fits(float scale) const;
+    void FitBox();
     std::string text_;
     TextFormat format_;
     AutoSizeType autoSize_ = AutoSizeType::Both;

@@ -1,8 +1,10 @@
 #include "gui/TextLayout.h"
 
 #include <SDL_ttf.h>
+#include <fribidi.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "gui/FontManager.h"
 #include "gui/PackageItem.h"
@@ -118,8 +120,72 @@ bool isWideBreak(uint32_t cp) {
            (cp >= 0x3000 && cp <= 0x30FF);
 }
 
-bool isRtl(uint32_t cp) { return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFEFC); }
 bool isNeutral(uint32_t cp) { return cp == ' ' || cp == '\t' || (cp >= '0' && cp <= '9') || (cp < 0x80 && std::ispunct(static_cast<int>(cp))); }
+
+// Characters that never begin a line (closing marks, small kana, the long
+// vowel mark): a wrap in front of one takes the character before it along.
+bool noLineStart(uint32_t cp) {
+    switch (cp) {
+        case '!': case '?': case ')': case ']': case '}': case ',': case '.': case ':': case ';':
+        case 0x3001: case 0x3002: case 0xFF01: case 0xFF1F: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A:
+        case 0xFF1B: case 0x300D: case 0x300F: case 0x3011: case 0x3009: case 0x300B: case 0x30FC: case 0x2026:
+        case 0x301C: case 0x30FB: case 0x3005: case 0x309D: case 0x309E: case 0x30FD: case 0x30FE:
+        case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
+        case 0x3087: case 0x308E: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9: case 0x30C3:
+        case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
+            return true;
+        default: return false;
+    }
+}
+// Opening marks never end a line.
+bool noLineEnd(uint32_t cp) {
+    switch (cp) {
+        case '(': case '[': case 0x300C: case 0x300E: case 0x3010: case 0x3008: case 0x300A: case 0xFF08:
+            return true;
+        default: return false;
+    }
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 63));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 63));
+        out += static_cast<char>(0x80 | (cp & 63));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 63));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 63));
+        out += static_cast<char>(0x80 | (cp & 63));
+    }
+}
+
+// The code points of s in reverse order, mirrored ("(" for ")") when asked.
+std::string reversed(const std::string& s, bool mirror) {
+    std::vector<uint32_t> cps;
+    for (size_t i = 0; i < s.size();) cps.push_back(decode(s, i));
+    std::string out;
+    for (auto it = cps.rbegin(); it != cps.rend(); ++it) {
+        FriBidiChar m = *it;
+        if (mirror) fribidi_get_mirror_char(*it, &m);
+        appendUtf8(out, m);
+    }
+    return out;
+}
+
+// One character of the text in logical order with its resolved bidi level.
+struct Item {
+    uint32_t cp = 0;
+    std::string bytes;
+    const Span* span = nullptr;
+    bool image = false;
+    FriBidiLevel level = 0;
+    int para = 0;
+};
 
 struct Token {
     std::string text;
@@ -129,6 +195,9 @@ struct Token {
     bool newline = false;
     float w = 0, h = 0, ascent = 0;
     bool image = false;
+    FriBidiLevel level = 0;
+    int para = 0;
+    uint32_t first = 0, last = 0;  // code points at either end
 };
 
 float measure(FontFace* f, const std::string& t) {
@@ -161,13 +230,81 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
     float baseHeight = chain.empty() ? static_cast<float>(fmt.size) : static_cast<float>(chain[0]->height);
     float baseAscent = chain.empty() ? static_cast<float>(fmt.size) : static_cast<float>(chain[0]->ascent);
 
-    // 1. Tokens: words, spaces, single wide characters, images, line breaks.
-    std::vector<Token> tokens;
+    // 1. Characters in logical order; each paragraph (between line breaks) gets
+    // its levels from the Unicode bidirectional algorithm, so digits and Latin
+    // words inside right-to-left text keep their own order.
+    std::vector<Item> items;
     for (const Span& sp : spans) {
         if (!sp.image.empty()) {
+            Item it;
+            it.cp = 0xFFFC;  // an inline object: a neutral
+            it.span = &sp;
+            it.image = true;
+            items.push_back(it);
+            continue;
+        }
+        for (size_t i = 0; i < sp.text.size();) {
+            size_t start = i;
+            uint32_t cp = decode(sp.text, i);
+            if (cp == '\r') continue;
+            Item it;
+            it.cp = cp;
+            it.bytes = sp.text.substr(start, i - start);
+            it.span = &sp;
+            items.push_back(std::move(it));
+        }
+    }
+    std::vector<bool> paraRtl;
+    auto resolve = [&](size_t a, size_t b) {
+        int para = static_cast<int>(paraRtl.size());
+        auto n = static_cast<FriBidiStrIndex>(b - a);
+        FriBidiParType dir = FRIBIDI_PAR_ON;
+        if (n > 0) {
+            std::vector<FriBidiChar> str(static_cast<size_t>(n));
+            std::vector<FriBidiCharType> types(static_cast<size_t>(n));
+            std::vector<FriBidiBracketType> brackets(static_cast<size_t>(n));
+            std::vector<FriBidiLevel> levels(static_cast<size_t>(n), 0);
+            for (size_t k = 0; k < static_cast<size_t>(n); ++k) str[k] = items[a + k].cp;
+            fribidi_get_bidi_types(str.data(), n, types.data());
+            fribidi_get_bracket_types(str.data(), n, types.data(), brackets.data());
+            if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, levels.data())) {
+                dir = FRIBIDI_PAR_LTR;
+                std::fill(levels.begin(), levels.end(), 0);
+            }
+            for (size_t k = 0; k < static_cast<size_t>(n); ++k) items[a + k].level = levels[k];
+        }
+        for (size_t k = a; k < b; ++k) items[k].para = para;
+        if (b < items.size()) items[b].para = para;  // the line break itself
+        paraRtl.push_back(n > 0 && FRIBIDI_IS_RTL(dir));
+    };
+    {
+        size_t a = 0;
+        for (size_t k = 0; k < items.size(); ++k)
+            if (!items[k].image && items[k].cp == '\n') {
+                resolve(a, k);
+                a = k + 1;
+            }
+        resolve(a, items.size());
+    }
+
+    // 2. Tokens: words, spaces, single wide characters, images, line breaks;
+    // a token never spans two bidi levels.
+    std::vector<Token> tokens;
+    int lastFace = 0;
+    const Span* lastSpan = nullptr;
+    for (const Item& it : items) {
+        const Span& sp = *it.span;
+        if (&sp != lastSpan) {
+            lastFace = 0;
+            lastSpan = &sp;
+        }
+        if (it.image) {
             Token t;
             t.image = true;
             t.span = &sp;
+            t.level = it.level;
+            t.para = it.para;
+            t.first = t.last = it.cp;
             Vec2 sz{static_cast<float>(fmt.size), static_cast<float>(fmt.size)};
             if (PackageItem* pi = UIPackage::GetItemByURL(sp.image)) sz = pi->size;
             float maxH = static_cast<float>(fmt.size) * 1.5f;
@@ -179,57 +316,43 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
             continue;
         }
         const auto& ch = sp.bold ? boldChain : chain;
-        size_t i = 0;
-        int lastFace = 0;
-        while (i < sp.text.size()) {
-            size_t start = i;
-            uint32_t cp = decode(sp.text, i);
-            std::string piece = sp.text.substr(start, i - start);
-            if (cp == '\r') continue;
-            if (cp == '\n') {
-                Token t;
-                t.newline = true;
-                t.span = &sp;
-                tokens.push_back(t);
-                continue;
-            }
-            bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-            int face = FontManager::FaceFor(ch, cp, (space || isNeutral(cp)) ? lastFace : -1);
-            if (!space && !isNeutral(cp)) lastFace = face;
-            bool wide = isWideBreak(cp);
-            Token* back = tokens.empty() ? nullptr : &tokens.back();
-            bool join = back && !back->newline && !back->image && back->span == &sp && back->face == face &&
-                        back->space == space && !wide && !(back->text.size() && isWideBreak(cp)) && !back->space &&
-                        !space;
-            if (join && back->text.size()) {
-                // A wide character never joins, and nothing joins after one.
-                size_t j = 0;
-                uint32_t first = decode(back->text, j);
-                if (isWideBreak(first)) join = false;
-            }
-            if (join) {
-                back->text += piece;
-            } else {
-                Token t;
-                t.text = piece;
-                t.face = face;
-                t.span = &sp;
-                t.space = space;
-                tokens.push_back(t);
-            }
+        uint32_t cp = it.cp;
+        if (cp == '\n') {
+            Token t;
+            t.newline = true;
+            t.span = &sp;
+            t.para = it.para;
+            tokens.push_back(t);
+            continue;
         }
-    }
-    // A space between right-to-left text and something else belongs to the
-    // surrounding left-to-right text, so it is not drawn inside the RTL run.
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        Token& t = tokens[k];
-        if (!t.space || t.image) continue;
-        const auto& ch = t.span->bold ? boldChain : chain;
-        if (ch.empty() || !ch[static_cast<size_t>(t.face)]->rtl) continue;
-        bool nextRtl = k + 1 < tokens.size() && !tokens[k + 1].image && !tokens[k + 1].newline &&
-                       tokens[k + 1].span == t.span && tokens[k + 1].face == t.face;
-        bool prevRtl = k > 0 && !tokens[k - 1].image && tokens[k - 1].span == t.span && tokens[k - 1].face == t.face;
-        if (!(nextRtl && prevRtl)) t.face = 0;
+        bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
+        bool odd = (it.level & 1) != 0;
+        int preferred = (space || isNeutral(cp)) ? lastFace : -1;
+        // A right-to-left face shapes its run backwards: digits and spaces of a
+        // left-to-right stretch must not ride along in one.
+        if (preferred >= 0 && !ch.empty() && static_cast<size_t>(preferred) < ch.size() &&
+            ch[static_cast<size_t>(preferred)]->rtl != odd)
+            preferred = -1;
+        int face = FontManager::FaceFor(ch, cp, preferred);
+        if (!space && !isNeutral(cp)) lastFace = face;
+        bool wide = isWideBreak(cp);
+        Token* back = tokens.empty() ? nullptr : &tokens.back();
+        bool join = back && !back->newline && !back->image && back->span == &sp && back->face == face &&
+                    back->level == it.level && !wide && !back->space && !space && !isWideBreak(back->first);
+        if (join) {
+            back->text += it.bytes;
+            back->last = cp;
+        } else {
+            Token t;
+            t.text = it.bytes;
+            t.face = face;
+            t.span = &sp;
+            t.space = space;
+            t.level = it.level;
+            t.para = it.para;
+            t.first = t.last = cp;
+            tokens.push_back(t);
+        }
     }
     for (auto& t : tokens) {
         if (t.image || t.newline) continue;
@@ -240,67 +363,70 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
         t.ascent = f ? static_cast<float>(f->ascent) : baseAscent;
     }
 
-    // 2. Lines: greedy wrap.
+    // 3. Lines: greedy wrap in logical order, by the line-break rules above.
     std::vector<std::vector<Token*>> rows(1);
+    std::vector<int> rowPara(1, 0);
     float lineW = 0;
     bool wrap = maxWidth > 0 && !singleLine;
     for (auto& t : tokens) {
         if (t.newline) {
             if (singleLine) continue;
             rows.emplace_back();
+            rowPara.push_back(t.para + 1);
             lineW = 0;
             continue;
         }
-        if (wrap && !rows.back().empty() && lineW + t.w > maxWidth + 0.5f && !t.space) {
-            rows.emplace_back();
+        auto& row = rows.back();
+        bool hang = !t.image && noLineStart(t.first);  // a closing mark stays on its line, past the edge if need be
+        bool glued = !row.empty() && !row.back()->image && !row.back()->space && noLineEnd(row.back()->last);
+        if (wrap && !row.empty() && lineW + t.w > maxWidth + 0.5f && !t.space && !hang && !(glued && row.size() == 1)) {
+            // An opening mark goes down with what it opens.
+            std::vector<Token*> carry;
+            if (glued) {
+                carry.push_back(row.back());
+                row.pop_back();
+            }
+            rows.emplace_back(carry);
+            rowPara.push_back(t.para);
             lineW = 0;
+            for (Token* c : carry) lineW += c->w;
         }
         if (t.space && rows.back().empty() && rows.size() > 1) continue;  // no leading space after a wrap
         rows.back().push_back(&t);
         lineW += t.w;
     }
 
-    // 3. Runs: neighbouring tokens of one face and style merge, measured again whole.
+    // 4. Runs: neighbouring tokens of one face, style and level merge; the runs
+    // are put in visual order and measured whole.
     float y = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
+        auto& row = rows[r];
+        // Trailing spaces take no room at the end of a line.
+        while (!row.empty() && row.back()->space) row.pop_back();
         TextLine line;
         line.y = y;
-        bool rtlLine = false;
-        for (Token* t : rows[r]) {
-            if (t->image) continue;
-            size_t i = 0;
-            bool found = false;
-            while (i < t->text.size()) {
-                uint32_t cp = decode(t->text, i);
-                if (isRtl(cp)) { rtlLine = true; found = true; break; }
-                if (std::isalpha(static_cast<int>(cp < 128 ? cp : 'a')) || cp > 0x2E80) { found = true; break; }
-            }
-            if (found) break;
-        }
-        float x = 0;
+        line.rtl = static_cast<size_t>(rowPara[r]) < paraRtl.size() && paraRtl[static_cast<size_t>(rowPara[r])];
         float ascent = 0, descent = 0;
-        for (Token* t : rows[r]) {
+        for (Token* t : row) {
             ascent = std::max(ascent, t->ascent);
             descent = std::max(descent, t->h - t->ascent);
         }
-        if (rows[r].empty()) {
+        if (row.empty()) {
             ascent = baseAscent;
             descent = baseHeight - baseAscent;
         }
-        for (Token* t : rows[r]) {
+        std::vector<FriBidiLevel> runLevels;
+        for (Token* t : row) {
             const auto& ch = t->span->bold ? boldChain : chain;
+            FontFace* face = ch.empty() ? nullptr : ch[static_cast<size_t>(t->face)];
             bool canMerge = !line.runs.empty() && !t->image && line.runs.back().image.empty() &&
                             line.runs.back().color == t->span->color && line.runs.back().link == t->span->link &&
-                            !ch.empty() && line.runs.back().face == ch[static_cast<size_t>(t->face)];
+                            line.runs.back().face == face && runLevels.back() == t->level;
             if (canMerge) {
-                TextRun& run = line.runs.back();
-                run.text += t->text;
-                run.w = measure(run.face, run.text);
-                x = run.x + run.w;
+                line.runs.back().text += t->text;
                 continue;
             }
             TextRun run;
-            run.x = x;
             run.color = t->span->color;
             run.link = t->span->link;
             if (t->image) {
@@ -310,30 +436,51 @@ void TextLayout::Build(const std::string& text, const TextFormat& fmt, bool ubb,
                 run.y = y + ascent - t->ascent;
             } else {
                 run.text = t->text;
-                run.face = ch.empty() ? nullptr : ch[static_cast<size_t>(t->face)];
+                run.face = face;
                 if (fmt.outline > 0) {
                     const auto& och = fm.Chain(fmt.font, fmt.size, t->span->bold, fmt.outline);
                     if (static_cast<size_t>(t->face) < och.size() && fm.Ensure(och[static_cast<size_t>(t->face)]))
                         run.outlineFace = och[static_cast<size_t>(t->face)];
                 }
-                run.w = measure(run.face, run.text);
                 run.h = t->h;
                 run.y = y + ascent - t->ascent;
             }
-            x += run.w;
             line.runs.push_back(run);
+            runLevels.push_back(t->level);
         }
-        // Trailing spaces do not count towards the width.
+        // Visual order: from the highest level down to the lowest odd one,
+        // every stretch of runs at that level or above is reversed.
+        if (!runLevels.empty()) {
+            int high = *std::max_element(runLevels.begin(), runLevels.end());
+            int lowOdd = 1000;
+            for (auto l : runLevels)
+                if (l & 1) lowOdd = std::min(lowOdd, static_cast<int>(l));
+            for (int lev = high; lev >= lowOdd && lev > 0; --lev) {
+                for (size_t k = 0; k < runLevels.size();) {
+                    if (runLevels[k] < lev) { ++k; continue; }
+                    size_t e = k;
+                    while (e < runLevels.size() && runLevels[e] >= lev) ++e;
+                    std::reverse(line.runs.begin() + static_cast<long>(k), line.runs.begin() + static_cast<long>(e));
+                    std::reverse(runLevels.begin() + static_cast<long>(k), runLevels.begin() + static_cast<long>(e));
+                    k = e;
+                }
+            }
+        }
+        float x = 0;
+        for (size_t k = 0; k < line.runs.size(); ++k) {
+            TextRun& run = line.runs[k];
+            run.rtl = (runLevels[k] & 1) != 0;
+            if (run.image.empty()) {
+                // Faces shape in their own direction; where that differs from the
+                // run's, the characters go in reversed so they come out in order.
+                bool faceRtl = run.face && run.face->rtl;
+                if (faceRtl != run.rtl) run.text = reversed(run.text, run.rtl);
+                run.w = measure(run.face, run.text);
+            }
+            run.x = x;
+            x += run.w;
+        }
         line.width = x;
-        if (!line.runs.empty() && line.runs.back().image.empty()) {
-            std::string& s = line.runs.back().text;
-            size_t end = s.find_last_not_of(" \t");
-            if (end != s.size() - 1) line.width = line.runs.back().x + measure(line.runs.back().face, s.substr(0, end == std::string::npos ? 0 : end + 1));
-        }
-        if (rtlLine) {
-            // A right-to-left line shows its runs in reverse order.
-            for (auto& run : line.runs) run.x = line.width - run.x - run.w;
-        }
         line.ascent = ascent;
         line.height = ascent + descent;
         for (auto& run : line.runs)

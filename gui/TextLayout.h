@@ -34,11 +34,13 @@ struct TextRun {
     Color color;
     std::string image;         // ui:// address of an inline image
     std::string link;
+    bool rtl = false;          // a right-to-left run (its text is already in the order the face draws)
 };
 
 struct TextLine {
     float y = 0, width = 0, height = 0, ascent = 0;
-    std::vector<TextRun> runs;
+    bool rtl = false;          // its paragraph reads right to left: runs are in visual order, the line aligns right
+    std::vector<TextRun> runs;  // left to right
 };
 
 // Lays out plain or rich text ([color=#RRGGBB], [b], [img]ui://...[/img],

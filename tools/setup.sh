@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dosis fonts-noto-core fonts-noto-cjk
   python3)

@@ -15,6 +15,15 @@ std::string AppParam::_PrivacyURL;
 int32_t AppParam::_UseTip = 3;
 std::function<float()> AppParam::ContentScaleSource;
 
+namespace {
+// The content scale the screen was given at; 0 before that. The screen in
+// design pixels is fixed then: a desktop window that is resized later scales
+// the letterboxed phone area as a whole, so dividing the start-up pixels by the
+// live scale would lay windows out for a screen that no longer exists.
+float gScaleAtSet = 0;
+float baseScale() { return gScaleAtSet > 0 ? gScaleAtSet : AppParam::ContentScaleFactor(); }
+}  // namespace
+
 float AppParam::ContentScaleFactor() {
     if (!ContentScaleSource) return 1.0f;
     float s = ContentScaleSource();
@@ -25,13 +34,14 @@ float AppParam::ContentScaleFactor() {
     return s;
 }
 
-int32_t AppParam::GUIBaseWidth() { return static_cast<int32_t>(_ScreenWidth / ContentScaleFactor()); }
-int32_t AppParam::GUIBaseHeight() { return static_cast<int32_t>(_ScreenHeight / ContentScaleFactor()); }
+int32_t AppParam::GUIBaseWidth() { return static_cast<int32_t>(_ScreenWidth / baseScale()); }
+int32_t AppParam::GUIBaseHeight() { return static_cast<int32_t>(_ScreenHeight / baseScale()); }
 
 void AppParam::SetScreen(int32_t width, int32_t height, int32_t inset) {
     _ScreenWidth = width;
     _ScreenHeight = height - inset;
-    float s = ContentScaleFactor();
+    gScaleAtSet = ContentScaleFactor();
+    float s = gScaleAtSet;
     offxy = Vector2(GUIBaseWidth() * 0.5f, inset / s + GUIBaseHeight() * 0.5f);
 }
 

@@ -126,16 +126,24 @@ void UIBase::InitCloseBtn() {
     if (auto btn = _BtmPanel->GetChild("_CloseBtn")) {
         _CloseBtn = btn->asButton();
         btn->onClick().Add([alive](gui::EventContext* ctx) {
-            if (auto p = alive.lock(); p && *p) (*p)->OnCloseBtn(ctx);
+            if (auto p = alive.lock(); p && *p && !(*p)->Opening()) (*p)->OnCloseBtn(ctx);
         });
     }
     if (_CanCloseForBlank()) {
         if (auto blank = _BtmPanel->GetChild("_Blank")) {
             blank->onClick().Add([alive] {
-                if (auto p = alive.lock(); p && *p) (*p)->BlankOnClick();
+                if (auto p = alive.lock(); p && *p && !(*p)->Opening()) (*p)->BlankOnClick();
             });
         }
     }
+}
+
+bool UIBase::Opening() const {
+    // A double tap on the button that opened a window would otherwise close it
+    // with its second tap; the transition itself says when it is in.
+    if (!_Transition) return false;
+    const auto& t = _Transition->_OpenTrans[static_cast<size_t>(_Transition->_RandomNum & 1)];
+    return t && t->playing();
 }
 
 void UIBase::OnCloseBtn(gui::EventContext*) {

@@ -64,6 +64,8 @@ public:
     void DisTouch();
     void CanTouch();
     bool IsCanTouch();
+    // The open transition is still playing: closing taps are not taken yet.
+    bool Opening() const;
     void InitOcclude();
     void OpenShop();
     bool Visible() const;

@@ -1,5 +1,7 @@
 #include "games/dice/GameToolWnd.h"
 
+#include <string>
+
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
 #include "framework/bus/MsgID.h"
@@ -44,8 +46,19 @@ bool GameToolWnd::OnOpen() {
 }
 
 void GameToolWnd::ChangeLge() {
-    if (auto w = _Wnd())
-        if (auto t = w->GetChild("_TipsLabel")) _MText(t, "任意选择一个道具");
+    auto w = _Wnd();
+    if (!w) return;
+    if (auto t = w->GetChild("_TipsLabel")) _MText(t, "任意选择一个道具");
+    SetTitle("道具");
+    // Each tool says what it is, and its ribbon that it is free.
+    static const char* const kNames[] = {"单个7", "横排炸弹", "竖排炸弹"};
+    for (int i = 0; i < 3; ++i) {
+        auto item = w->GetChild("_Item" + std::to_string(i + 1));
+        auto com = item ? item->asCom() : nullptr;
+        if (!com) continue;
+        if (auto n = com->GetChild("name")) _MText(n, kNames[i]);
+        if (auto f = com->GetChild("freeLab")) _MText(f, "免费[大]");
+    }
 }
 
 bool GameToolWnd::OnShow() {

@@ -134,6 +134,11 @@ bool AdOverlay::BannerShown(const void* owner) const {
     return std::any_of(banners_.begin(), banners_.end(), [owner](const Banner& b) { return b.owner == owner; });
 }
 
+std::function<void(SDL_Renderer*)>& AdOverlay::ConsentPainter() {
+    static std::function<void(SDL_Renderer*)> painter;
+    return painter;
+}
+
 void AdOverlay::AskConsent(Answer answer) { consent_ = std::move(answer); }
 
 void AdOverlay::AnswerConsent(bool personalized) {
@@ -181,6 +186,8 @@ void AdOverlay::Draw(SDL_Renderer* r) const {
         }
         fill(r, kCloseX, kCloseY, kCloseSize, kCloseSize, 90, 90, 110);
         text(r, "X", kCloseX + kCloseSize / 2, kCloseY + 23, 6);
+    } else if (consent_ && ConsentPainter()) {
+        ConsentPainter()(r);
     } else if (consent_) {
         fill(r, 0, 0, 720, 1280, 10, 10, 20, 220);
         text(r, "ADS CONSENT", 360, 440, 8);

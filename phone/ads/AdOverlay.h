@@ -49,6 +49,11 @@ public:
     bool askingConsent() const { return static_cast<bool>(consent_); }
     void AnswerConsent(bool personalized);
 
+    // The game may paint the consent question in its own look (localised, its
+    // fonts) over the dim; the hit areas below stay the overlay's. Without a
+    // painter the question is drawn in the block font.
+    static std::function<void(SDL_Renderer*)>& ConsentPainter();
+
     void OnPointer(const engine::PointerEvent& e);
     void Draw(SDL_Renderer* r) const;
     void Clear();

@@ -1,5 +1,7 @@
 #include "shell/main/MainWnd.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/IMsgRst.h"
@@ -10,7 +12,10 @@
 #include "framework/util/StringFormat.h"
 #include "gui/Controller.h"
 #include "gui/GButton.h"
+#include "framework/ui/GObjectExtension.h"
+#include "framework/ui/UIRoot.h"
 #include "gui/GComponent.h"
+#include "gui/GGraph.h"
 #include "gui/GImage.h"
 #include "gui/GProgressBar.h"
 #include "gui/GRoot.h"
@@ -149,6 +154,13 @@ bool MainWnd::OnShow() {
 
 void MainWnd::ChangeLge() {
     UIBase::ChangeLge();
+    // Each game's tile carries its name.
+    static const char* const kTileNames[] = {"骰子", "倒水", "方块", "麻将", "敬请期待"};
+    auto panel = _Wnd() ? _Wnd()->GetChild("_Panel") : nullptr;
+    if (auto com = panel ? panel->asCom() : nullptr)
+        for (int32_t k = 0; k < 5; ++k)
+            if (auto tile = com->GetChild(std::to_string(k)); tile && tile->asCom())
+                if (auto name = tile->asCom()->GetChild("name")) _MText(name, kTileNames[k]);
     OnShow();
 }
 
@@ -165,13 +177,26 @@ void MainWnd::Mark(int32_t i) {
     if (i >= 0 && static_cast<size_t>(i) < _LastStatus.size() && _LastStatus[static_cast<size_t>(i)])
         _LastStatus[static_cast<size_t>(i)]->SetSelectedIndex(1);
     PlayerPrefsMgr::SetInt(kLastStatusKey, i);
+    // A game that does not open must not leave the player on an empty screen.
+    std::weak_ptr<MainWnd*> life = life_;
+    gui::GTween::DelayedCall(1.0f)->OnComplete([life, i] {
+        auto p = life.lock();
+        if (!p || !*p) return;
+        MainWnd* self = *p;
+        if (!self->_Exist() || self->Visible()) return;
+        if (UIRoot::inst)
+            for (IUI* ui : UIRoot::inst->_Data)
+                if (ui && ui != self && ui->_IsShow()) return;
+        engine::Log::Warning("MainWnd: entry " + std::to_string(i) + " opened no window; the main window comes back");
+        self->Show();
+    });
 }
 
 void MainWnd::OnEntry(int32_t i) {
     if (i < 0 || i >= 6) return;
     size_t at = static_cast<size_t>(i);
     if (_CurLv < _Unlocks[at]) {
-        PopLocked(localFormat("等级大于{0}解锁", _Unlocks[at]));
+        PopLocked(localFormat("等级大于{0}解锁", _Unlocks[at]), i);
         Msg::UmengLog("Unlock", StringFormat::Format("当前等级{0},无法解锁{1}", _CurLv, strs[at]));
         return;
     }
@@ -215,13 +240,14 @@ void MainWnd::OnEntry(int32_t i) {
     }
 }
 
-void MainWnd::PopLocked(const std::string& text) {
-    // A floating note over every window: springs up, rises and fades.
+void MainWnd::PopLocked(const std::string& text, int32_t entry) {
+    // A note on a plate over every window, by the tile that was tapped:
+    // springs up, rises and fades.
     gui::GRoot* root = gui::GRoot::inst();
     if (!root) return;
     auto label = std::make_shared<gui::GTextField>();
     gui::TextFormat fmt = label->textFormat();
-    fmt.size = 40;
+    fmt.size = 36;
     fmt.color = gui::Color::White();
     fmt.outline = 3;
     fmt.outlineColor = gui::Color{42, 26, 94, 255};
@@ -230,17 +256,49 @@ void MainWnd::PopLocked(const std::string& text) {
     label->SetAutoSize(gui::AutoSizeType::Both);
     label->SetText(text);
     label->SetTouchable(false);
-    label->SetPivot(0.5f, 0.5f, true);
+    const float padX = 34, padY = 16;
+    float w = std::min(680.0f, label->width() + 2 * padX), h = label->height() + 2 * padY;
+    if (label->width() > w - 2 * padX) {
+        label->SetAutoSize(gui::AutoSizeType::Shrink);
+        label->SetSize(w - 2 * padX, h - 2 * padY);
+    }
+    auto note = std::make_shared<gui::GComponent>();
+    note->SetSize(w, h);
+    note->SetTouchable(false);
+    auto shadow = std::make_shared<gui::GGraph>();
+    shadow->SetShape(gui::ShapeType::RoundRect);
+    shadow->SetCornerRadius(h / 2);
+    shadow->SetFillColor(gui::Color{18, 12, 51, 72});
+    shadow->SetSize(w, h);
+    shadow->SetXY(0, 6);
+    auto plate = std::make_shared<gui::GGraph>();
+    plate->SetShape(gui::ShapeType::RoundRect);
+    plate->SetCornerRadius(h / 2);
+    plate->SetFillColor(gui::Color{59, 42, 107, 240});
+    plate->SetStrokeColor(gui::Color{255, 200, 61, 255});
+    plate->SetStrokeWidth(4);
+    plate->SetSize(w, h);
+    label->SetXY(padX, padY);
+    note->AddChild(shadow);
+    note->AddChild(plate);
+    note->AddChild(label);
+    note->SetPivot(0.5f, 0.5f, true);
     Vector2 at = AppParam::offxy;
-    label->SetXY(at.x, at.y);
-    label->SetScale(0, 0);
-    root->AddChild(label);
-    label->TweenScale({1, 1}, 0.22f)->SetDelay(0.1f)->SetEase(gui::EaseType::CircOut);
-    label->TweenMoveY(at.y - 70, 1.7f);
-    std::weak_ptr<gui::GTextField> weak = label;
-    label->TweenFade(0, 0.95f)->SetDelay(0.75f)->OnComplete([weak] {
-        gui::GTween::DelayedCall(0.5f)->OnComplete([weak] {
-            if (auto l = weak.lock()) l->Dispose();
+    if (entry >= 0 && static_cast<size_t>(entry) < _LockImgs.size() && _LockImgs[static_cast<size_t>(entry)]) {
+        auto tile = _LockImgs[static_cast<size_t>(entry)];
+        gui::Vec2 c = tile->LocalToGlobal({tile->width() / 2, tile->height() / 2});
+        at = {c.x, c.y};
+    }
+    at.x = std::clamp(at.x, w / 2 + 8, 720 - w / 2 - 8);
+    note->SetXY(at.x, at.y);
+    note->SetScale(0, 0);
+    root->AddChild(note);
+    note->TweenScale({1, 1}, 0.22f)->SetDelay(0.05f)->SetEase(gui::EaseType::BackOut);
+    note->TweenMoveY(at.y - 60, 1.8f)->SetEase(gui::EaseType::QuadOut);
+    std::weak_ptr<gui::GComponent> weak = note;
+    note->TweenFade(0, 0.6f)->SetDelay(1.3f)->OnComplete([weak] {
+        gui::GTween::DelayedCall(0.1f)->OnComplete([weak] {
+            if (auto n = weak.lock()) n->Dispose();
         });
     });
 }

@@ -62,6 +62,6 @@ private:
     void OnEntry(int32_t i);
     // Clears every mark, hides the window and marks entry i for the next visit.
     void Mark(int32_t i);
-    void PopLocked(const std::string& text);
+    void PopLocked(const std::string& text, int32_t entry);
     std::shared_ptr<MainWnd*> life_;
 };

@@ -338,7 +338,7 @@ TEST_F(MiscUi, SharingCopiesTheTextAndTheVideoChannelCountsItsTask) {
 
 TEST_F(MiscUi, ThePackageHoldsEveryChildTheWindowsLookUp) {
     gui::PackageChecker::Expect({"Game", "ExitWnd", {"_BtmPanel.title", "_BtmPanel._Blank", "OKBtn", "NOBtn"}, {}, {"up_in", "down_out"}});
-    gui::PackageChecker::Expect({"Game", "StopWnd", {"_BtmPanel.title", "_BtmPanel._Blank", "_BtmPanel._CloseBtn"}, {}, {"up_in", "down_out"}});
+    gui::PackageChecker::Expect({"Game", "StopWnd", {"_BtmPanel.title", "_BtmPanel._Blank", "_BtmPanel._CloseBtn", "_DescLab"}, {}, {"up_in", "down_out"}});
     gui::PackageChecker::Expect({"Game", "GoodWnd", {"_BtmPanel.title", "_GoodBtn", "_DescLab"}, {}, {"up_in", "down_out"}});
     gui::PackageChecker::Expect({"Game", "DataLogWnd", {"_BtmPanel.title", "_ShareBtn", "_BackBtn", "_List"}, {}, {"up_in", "down_out"}});
     gui::PackageChecker::Expect({"Game", "DataLogItem", {"title"}, {"_Model"}, {}});

@@ -4,6 +4,8 @@
 
 #include "engine/Time.h"
 #include "framework/bus/Msg.h"
+#include "framework/ui/GObjectExtension.h"
+#include "gui/GComponent.h"
 
 StopWnd::StopWnd() = default;
 StopWnd::~StopWnd() = default;
@@ -16,6 +18,7 @@ bool StopWnd::OnOpen() {
 void StopWnd::ChangeLge() {
     if (!_Exist()) return;
     SetTitle("继续[大]");
+    if (auto desc = _Wnd()->GetChild("_DescLab")) _MText(desc, "欢迎回来！准备好继续了吗？");
 }
 
 bool StopWnd::OnClose() {

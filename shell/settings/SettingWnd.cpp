@@ -6,6 +6,7 @@
 #include "framework/ui/GObjectExtension.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
+#include "gui/GTextField.h"
 #include "gui/UIPackage.h"
 
 namespace {
@@ -52,6 +53,10 @@ bool SettingWnd::OnOpen() {
     toggle(_MusicBtn, MsgID::GetBgSoundStatus, MsgID::SwitchBgSoundStatus);
     _LanguageBtn = button("_LanguageBtn");
     onClick(_LanguageBtn, [] { Msg::Send(MsgID::OpenLanguageWnd); });
+    // The two wide buttons carry long words ("Конфиденциальность"): a smaller face lets them fit.
+    for (auto* b : {&_RateUs, &_PrivacyBtn})
+        if (*b)
+            if (auto t = (*b)->GetChild("title"); t && t->asTextField()) t->asTextField()->SetFontSize(31);
     return UIBase::OnOpen();
 }
 
@@ -60,6 +65,7 @@ void SettingWnd::ChangeLge() {
     SetTitle("设置！");
     if (_SoundBtn) _MText(_SoundBtn, "音效");
     if (_MusicBtn) _MText(_MusicBtn, "音乐");
+    if (_VibBtn) _MText(_VibBtn, "震动");
     if (_RateUs) _MText(_RateUs, "好评");
     if (_PrivacyBtn) _MText(_PrivacyBtn, "隐私");
     if (_LanguageBtn) {

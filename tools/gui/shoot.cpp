@@ -68,8 +68,15 @@ int main(int argc, char** argv) {
                 rc = 1;
             } else {
                 r->AddChild(obj);
-                if (obj->width() >= 700) obj->SetSize(720, 1280);
-                else obj->Center();
+                if (obj->width() >= 700) {
+                    // Windows anchor at their pivot (the screen's centre): place
+                    // the pivot so the whole design space is covered.
+                    obj->SetSize(720, 1280);
+                    if (obj->pivotAsAnchor()) obj->SetXY(obj->pivotX() * 720, obj->pivotY() * 1280);
+                    else obj->SetXY(0, 0);
+                } else {
+                    obj->Center();
+                }
                 host.StepFrames(static_cast<int>(frames));
                 host.engine().Draw();
                 SDL_RenderFlush(renderer);
