@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Resources.h"
+#include "framework/tables/LoadLocalTable.h"
 #include "games/water/model/LevelCheck.h"
 #include "games/water/model/LevelsManager.h"
-#include "games/water/model/WaterTable.h"
 
 // Checking every shipped level: well-formed, and sorted by the solver with
 // the sort replayed under the pour rule.
@@ -26,13 +26,13 @@ BENCHMARK(BM_WaterCheckAllLevels)->Unit(benchmark::kMillisecond);
 // Reading and parsing the whole level table from its text.
 static void BM_WaterReadLevelTable(benchmark::State& state) {
     engine::Resources::SetRoot(PP_ASSETS_DIR);
-    auto text = WaterSort::WaterTable::LoadTable("levels/lvdata");
+    auto text = LoadLocalTable::LoadTable("levels/lvdata");
     if (!text) {
         state.SkipWithError("levels/lvdata cannot be read");
         return;
     }
     for (auto _ : state) {
-        auto rows = WaterSort::WaterTable::Read<Levels>(*text, "levels/lvdata", Levels::Fields());
+        auto rows = LoadLocalTable::ProcessText<Levels>(*text, "levels/lvdata");
         for (const Levels& row : *rows) benchmark::DoNotOptimize(row.GetWater().size());
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/effects/GraphEffectHost.h"
 #include "framework/effects/UIBeizer.h"
 #include "framework/pools/PoolsMgr.h"
+#include "framework/util/CommonUtils.h"
 #include "gui/GComponent.h"
 #include "gui/GGraph.h"
 #include "gui/GRoot.h"
@@ -21,7 +22,7 @@ void flycomNoLight::Make() {
         t = std::make_shared<gui::GComponent>();
     }
     t->SetTouchable(false);
-    t->SetRenderLayer(AppParam::_CoinTopLayer);
+    CommonUtils::SetLayer(t.get(), AppParam::_CoinTopLayer);
     if (auto* root = gui::GRoot::inst()) root->AddChild(t);
     if (!fx) fx = engine::ParticleNode::Instantiate("Effect/flareStar");
     fx->SetLocalScale(5, 5);

@@ -175,6 +175,30 @@ TEST(MutilLgeRead, LinesKeysAndTexts) {
     EXPECT_EQ(kv.size(), 5u);
 }
 
+TEST(MutilLgeRead, KeysLoseEveryUnicodeBlankTextsNone) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"\xE3\x80\x80key\xE3\x80\x80=t", "key", "t"},          // ideographic space
+        {"\xC2\xA0key\xC2\xA0=t", "key", "t"},                    // no-break space
+        {"\xE2\x80\xAF\xE2\x80\x83key \t\xE2\x80\x82=t", "key", "t"},  // narrow no-break, em, en spaces
+        {"\xC2\x85key\xE2\x80\xA8=t", "key", "t"},                // next line, line separator
+        {"two\xE3\x80\x80words=t", "two\xE3\x80\x80words", "t"},  // blanks inside a key stay
+        {"\xE9\x94\xAE=\xE3\x80\x80t\xC2\xA0", "\xE9\x94\xAE", "\xE3\x80\x80t\xC2\xA0"},  // texts are not trimmed
+        {"\xE2\x80\x8Bkey=t", "\xE2\x80\x8Bkey", "t"},           // a zero-width space is no blank
+        {"key\xE3\x80=t", "key\xE3\x80", "t"},                     // a cut sequence is kept as it is
+    };
+    for (const Case& c : cases) {
+        std::unordered_map<std::string, std::string> kv;
+        MutilLge::Read(c.line, kv);
+        ASSERT_EQ(kv.size(), 1u) << c.line;
+        EXPECT_EQ(kv.begin()->first, c.key) << c.line;
+        EXPECT_EQ(kv.begin()->second, c.text) << c.line;
+    }
+}
+
 TEST_F(LgeMgrTest, MissingFileAndMissingKeyAreLoggedAndAnswerNothing) {
     Device("Spanish");  // no es file yet
     EXPECT_FALSE(MutilLge::GetValue("hola").has_value());

@@ -1,5 +1,7 @@
 #include "framework/lang/MutilLge.h"
 
+#include <cstdint>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/lang/LgeMgr.h"
@@ -16,11 +18,42 @@ const std::map<std::string, std::string> MutilLge::Key2Simple = {
 };
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+// Unicode blanks (the White_Space property): ASCII ones, next line, no-break
+// spaces, the typographic spaces, line and paragraph separators and the
+// ideographic space. Keys pasted from translators' sheets carry them.
+bool IsBlank(uint32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The code point of the UTF-8 sequence of `len` bytes at s; a malformed one
+// decodes to a value that is no blank, so it is kept as it is.
+uint32_t Decode(std::string_view s, size_t len) {
+    const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+    switch (len) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default: return 0xFFFFFFFF;
+    }
+}
+
+size_t LeadLength(unsigned char c) { return c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4; }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty()) {
+        const size_t len = LeadLength(static_cast<unsigned char>(s.front()));
+        if (len > s.size() || !IsBlank(Decode(s, len))) break;
+        s.remove_prefix(len);
+    }
+    while (!s.empty()) {
+        size_t start = s.size() - 1;
+        while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+        const std::string_view last = s.substr(start);
+        if (LeadLength(static_cast<unsigned char>(last.front())) != last.size() || !IsBlank(Decode(last, last.size())))
+            break;
+        s.remove_suffix(last.size());
+    }
     return s;
 }
 }  // namespace

@@ -31,9 +31,9 @@ bool TooDeep(const std::string& json) {
 
 }  // namespace
 
-std::string JsonUtil::Dump(const nlohmann::json& j) {
+std::string JsonUtil::Dump(const nlohmann::ordered_json& j) {
     // Invalid UTF-8 in a string is replaced rather than thrown on.
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<nlohmann::json> JsonUtil::Parse(const std::string& json) {

@@ -6,13 +6,15 @@
 #include "engine/Json.h"
 
 // Writes and reads stored values as compact JSON: lists as bare arrays,
-// records as objects. Text that cannot be read (malformed, truncated, too
+// records as objects with their members in declaration order (records opt in
+// with JSON_RECORD or an ordered_json to_json of their own); reading goes by
+// member name, so records stored sorted by name read back too. Text that cannot be read (malformed, truncated, too
 // deep, too large, or of the wrong shape) is logged and gives the fallback.
 class JsonUtil {
 public:
     template <class T>
     static std::string toJson(const T& obj) {
-        return Dump(nlohmann::json(obj));
+        return Dump(nlohmann::ordered_json(obj));
     }
     // A missing object is written as "null".
     template <class T>
@@ -48,7 +50,7 @@ private:
     template <class U>
     struct IsOptional<std::optional<U>> : std::true_type {};
 
-    static std::string Dump(const nlohmann::json& j);
+    static std::string Dump(const nlohmann::ordered_json& j);
     static std::optional<nlohmann::json> Parse(const std::string& json);
     static void LogShape(const std::string& json, const char* why);
 };

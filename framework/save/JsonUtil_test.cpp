@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "framework/save/JsonRecord.h"
 #include "framework/save/Serialization.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct Slot {
     std::string name;
     std::vector<int32_t> cells;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Slot, id, name, cells)
+JSON_RECORD(Slot, id, name, cells)
 
 struct LogCounter {
     LogCounter() {
@@ -54,7 +55,7 @@ TEST(JsonUtil, ListsAreBareArrays) {
 TEST(JsonUtil, RecordsRoundTripAndMissingMembersKeepDefaults) {
     std::vector<Slot> slots{{1, "one", {1, 2}}, {2, "two", {}}};
     std::string text = JsonUtil::toJson(slots);
-    EXPECT_EQ(text, R"([{"cells":[1,2],"id":1,"name":"one"},{"cells":[],"id":2,"name":"two"}])");
+    EXPECT_EQ(text, R"([{"id":1,"name":"one","cells":[1,2]},{"id":2,"name":"two","cells":[]}])");
     auto back = JsonUtil::fromJson<std::vector<Slot>>(text);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].name, "one");
@@ -109,4 +110,33 @@ TEST(Serialization, DictionaryShapeIsPairedKeysAndValues) {
         std::map<std::string, std::vector<int32_t>>{{"a", {1}}, {"b", {}}});
     EXPECT_EQ((JsonUtil::fromJson<Serialization<std::string, std::vector<int32_t>>>(JsonUtil::toJson(nested)).ToDictionary()),
               nested.target);
+}
+
+// Members are written in declaration order, nested records and wrappers
+// included; records stored sorted by name (as older builds wrote them) or in
+// any other order read back the same.
+TEST(Serialization, MembersInDeclarationOrderAndSortedRecordsStillRead) {
+    Serialization<Slot> list(std::vector<Slot>{{7, "z", {2}}});
+    EXPECT_EQ(JsonUtil::toJson(list), R"({"target":[{"id":7,"name":"z","cells":[2]}]})");
+    Serialization<std::string, Slot> dict(std::map<std::string, Slot>{{"k", {1, "a", {}}}});
+    EXPECT_EQ(JsonUtil::toJson(dict), R"({"keys":["k"],"values":[{"id":1,"name":"a","cells":[]}]})");
+
+    struct Case {
+        const char* json;
+        Slot want;
+    } cases[] = {
+        {R"({"target":[{"cells":[2],"id":7,"name":"z"}]})", {7, "z", {2}}},  // sorted, as stored before
+        {R"({"target":[{"id":7,"name":"z","cells":[2]}]})", {7, "z", {2}}},  // declaration order
+        {R"({"target":[{"name":"z","cells":[2],"id":7}]})", {7, "z", {2}}},
+        {R"({"target":[{"name":"z"}]})", {0, "z", {}}},
+    };
+    for (const Case& c : cases) {
+        auto got = JsonUtil::fromJson<Serialization<Slot>>(c.json).ToList();
+        ASSERT_EQ(got.size(), 1u) << c.json;
+        EXPECT_EQ(got[0].id, c.want.id) << c.json;
+        EXPECT_EQ(got[0].name, c.want.name) << c.json;
+        EXPECT_EQ(got[0].cells, c.want.cells) << c.json;
+    }
+    auto sortedDict = JsonUtil::fromJson<Serialization<int32_t, int32_t>>(R"({"values":[7],"keys":[5]})");
+    EXPECT_EQ(sortedDict.ToDictionary(), (std::map<int32_t, int32_t>{{5, 7}}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 // JSON shapes of stored lists ({"target":[...]}) and dictionaries
 // ({"keys":[...],"values":[...]}, position i of one pairing with position i of
-// the other).
+// the other). They write into any JSON object type, so an order-keeping one
+// keeps "keys" before "values"; they read by name.
 template <class... Ts>
 class Serialization;
 
@@ -46,9 +48,9 @@ std::vector<T> JsonListOf(const nlohmann::json& j) {
     }
 }
 
-template <class T>
-void to_json(nlohmann::json& j, const Serialization<T>& s) {
-    j = nlohmann::json::object();
+template <class J, class T, std::enable_if_t<nlohmann::detail::is_basic_json<J>::value, int> = 0>
+void to_json(J& j, const Serialization<T>& s) {
+    j = J::object();
     j["target"] = s.target;
 }
 
@@ -58,15 +60,15 @@ void from_json(const nlohmann::json& j, Serialization<T>& s) {
     if (auto it = j.find("target"); it != j.end() && !it->is_null()) s.target = JsonListOf<T>(*it);
 }
 
-template <class TKey, class TValue>
-void to_json(nlohmann::json& j, const Serialization<TKey, TValue>& s) {
-    auto ks = nlohmann::json::array();
-    auto vs = nlohmann::json::array();
+template <class J, class TKey, class TValue, std::enable_if_t<nlohmann::detail::is_basic_json<J>::value, int> = 0>
+void to_json(J& j, const Serialization<TKey, TValue>& s) {
+    auto ks = J::array();
+    auto vs = J::array();
     for (const auto& [k, v] : s.target) {
         ks.push_back(k);
         vs.push_back(v);
     }
-    j = nlohmann::json::object();
+    j = J::object();
     j["keys"] = std::move(ks);
     j["values"] = std::move(vs);
 }

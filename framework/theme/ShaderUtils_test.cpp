@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "framework/save/PlayerPrefsMgr.h"
 #include "framework/theme/ThemeData.h"
+#include "gui/UIPackage.h"
 
 using Morrowfen::ShaderUtils;
 
@@ -62,6 +63,41 @@ TEST(ThemeData, DefaultsToTheFirstThemeUntilStored) {
         EXPECT_EQ(ThemeData::_ImageID(), 2);
         PlayerPrefsMgr::Clear();
     }
+    std::filesystem::remove_all(cfg.dataDir);
+    engine::Log::SetConsoleEnabled(true);
+}
+
+TEST(ThemeData, AThemeWithoutAPackageFallsBackToTheFirstWithALogLine) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::EngineConfig cfg;
+    cfg.assetsDir = PP_ASSETS_DIR;
+    cfg.dataDir = (std::filesystem::temp_directory_path() / ("pp-themeurl-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(cfg.dataDir);
+    int warnings = 0;
+    int id = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogLevel l) {
+        if (l >= engine::LogLevel::Warning && m.find("theme 1 shown") != std::string::npos) ++warnings;
+    });
+    {
+        engine::HeadlessHost host(cfg);
+        struct Case {
+            int32_t stored;  // 0: nothing stored
+            int32_t shown;
+            bool logged;
+        } cases[] = {{0, 1, false}, {1, 1, false}, {3, 3, false}, {99, 1, true}, {-2, 1, true}};
+        for (const Case& c : cases) {
+            PlayerPrefsMgr::Clear();
+            if (c.stored) engine::PlayerPrefs::SetInt("_BackgroudID", c.stored);
+            warnings = 0;
+            const std::string url = ThemeData::BackgroundUrl();
+            const std::string pkg = "YX_ground" + std::to_string(c.shown);
+            EXPECT_FALSE(url.empty()) << c.stored;
+            EXPECT_EQ(url, gui::UIPackage::GetItemURL(pkg, pkg)) << c.stored;
+            EXPECT_EQ(warnings, c.logged ? 1 : 0) << c.stored;
+        }
+        PlayerPrefsMgr::Clear();
+        gui::UIPackage::RemoveAllPackages();
+    }
+    engine::Log::RemoveCallback(id);
     std::filesystem::remove_all(cfg.dataDir);
     engine::Log::SetConsoleEnabled(true);
 }

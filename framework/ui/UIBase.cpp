@@ -233,10 +233,7 @@ bool UIBase::IsCanTouch() {
 
 void UIBase::SetTheme(bool IsOpen) {
     if (!wnd_ || !_BtmPanel) return;
-    int32_t n = ThemeData::_BackgroudID();
-    std::string pkg = "YX_ground" + std::to_string(n);
-    gui::UIPackage::AddPackage("UI/" + pkg);
-    std::string url = gui::UIPackage::GetItemURL(pkg, pkg);
+    std::string url = ThemeData::BackgroundUrl();
     auto theme = _BtmPanel->GetChild("_Theme");
     if (IsOpen || !wnd_->visible()) {
         if (theme) theme->SetIcon(url);

@@ -1,6 +1,8 @@
 #include "framework/util/CommonUtils.h"
 
 #include "engine/Random.h"
+#include "gui/GComponent.h"
+#include "gui/GObject.h"
 
 int32_t CommonUtils::Bitwise(int32_t value, int32_t offset, int32_t num) {
     const int32_t shift = offset & 31;
@@ -21,4 +23,12 @@ std::vector<int32_t> CommonUtils::RandomNum(int32_t num) {
         work.erase(work.begin() + index);
     }
     return result;
+}
+
+void CommonUtils::SetLayer(gui::GObject* obj, int32_t layer) {
+    if (!obj) return;
+    if (auto* c = dynamic_cast<gui::GComponent*>(obj)) {
+        for (int i = 0; i < c->numChildren(); ++i) SetLayer(c->GetChildAt(i).get(), layer);
+    }
+    obj->SetRenderLayer(layer);
 }

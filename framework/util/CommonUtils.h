@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace gui {
+class GObject;
+}
+
 // Static helpers shared by several subsystems.
 class CommonUtils {
 public:
@@ -12,4 +16,9 @@ public:
     // A random order of 0 .. num - 1 drawn with the engine's random source.
     // Each call returns its own list, so callers may keep it.
     static std::vector<int32_t> RandomNum(int32_t num);
+
+    // Puts a UI object and its whole tree on a render layer: every
+    // descendant depth first (each child, then its own descendants, in child
+    // order), the object itself last. Null does nothing.
+    static void SetLayer(gui::GObject* obj, int32_t layer);
 };

@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "gui/GComponent.h"
+#include "gui/GImage.h"
 #include "framework/util/SceneObjectExtension.h"
 #include "framework/util/ZqMathUtils.h"
 
@@ -58,4 +60,26 @@ TEST(SceneObjectExtension, GetAddComponentAddsOnlyOnce) {
     EXPECT_NE(a, nullptr);
     EXPECT_EQ(a, b);
     EXPECT_EQ(obj.componentCount(), 1u);
+}
+
+TEST(CommonUtils, SetLayerCoversTheWholeTreeAndNothingElse) {
+    auto outside = std::make_shared<gui::GComponent>();
+    auto root = std::make_shared<gui::GComponent>();
+    auto inner = std::make_shared<gui::GComponent>();
+    auto leafA = std::make_shared<gui::GImage>();
+    auto leafB = std::make_shared<gui::GImage>();
+    outside->AddChild(root);
+    root->AddChild(inner);
+    root->AddChild(leafA);
+    inner->AddChild(leafB);
+    CommonUtils::SetLayer(root.get(), 8);
+    for (gui::GObject* o : {static_cast<gui::GObject*>(root.get()), static_cast<gui::GObject*>(inner.get()),
+                            static_cast<gui::GObject*>(leafA.get()), static_cast<gui::GObject*>(leafB.get())})
+        EXPECT_EQ(o->renderLayer(), 8);
+    EXPECT_EQ(outside->renderLayer(), 0);
+
+    auto lone = std::make_shared<gui::GImage>();
+    CommonUtils::SetLayer(lone.get(), 3);
+    EXPECT_EQ(lone->renderLayer(), 3);
+    CommonUtils::SetLayer(nullptr, 8);  // nothing to do, no crash
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Json.h"
+#include "framework/save/JsonRecord.h"
 
 // One level of the level-pack block mode: its size, its cells row by row
 // (bottom row first) and its piece order.
@@ -14,4 +14,4 @@ struct BlocksStep {
     std::vector<int32_t> _Order;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BlocksStep, _ID, _Width, _Height, _Mapdata, _Order)
+JSON_RECORD(BlocksStep, _ID, _Width, _Height, _Mapdata, _Order)

@@ -9,6 +9,7 @@
 #include "framework/game/CtrlMgr.h"
 #include "framework/game/GameCtrl.h"
 #include "framework/ui/GObjectExtension.h"
+#include "framework/util/CommonUtils.h"
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
@@ -44,7 +45,7 @@ void GameBtmWnd::Built() {
     InitCoin();
     if (_CoinBtn) {
         _CoinImg = _CoinBtn->GetChild("icon");
-        _CoinBtn->SetRenderLayer(AppParam::_CoinTopLayer);
+        CommonUtils::SetLayer(_CoinBtn.get(), AppParam::_CoinTopLayer);
         _CoinPos = Local2Global(_CoinImg, false, false);
     }
     if (auto l = Wnd->GetChild("_MaxScoreLab")) _MaxScoreLab = l->asTextField();

@@ -1,17 +1,8 @@
 #include "services/ads/InterstitialAds.h"
 
 #include "engine/Time.h"
-#include "framework/bus/Msg.h"
-#include "framework/bus/NotImplementedException.h"
 
 namespace ZqCommon {
-
-void InterstitialAds::BeginLoad(bool /*onlyload*/) {
-    if (_Status != ADS_STATUS::NONE) return;
-    _IdIndex = 0;
-    _NeedOpen = true;
-    Load();
-}
 
 void InterstitialAds::Load() {
     if (interstitial) {
@@ -23,16 +14,7 @@ void InterstitialAds::Load() {
         _Status = ADS_STATUS::NONE;
         return;
     }
-    phone::FullScreenAd::Load(phone::AdKind::Interstitial, *id, CreateAdRequest(),
-                              Guarded([this](std::shared_ptr<phone::FullScreenAd> ad, const std::string&) {
-                                  if (!ad) {
-                                      ++_IdIndex;
-                                      if (static_cast<size_t>(_IdIndex) < _IDs.size()) Load();
-                                      else _Status = ADS_STATUS::NONE;
-                                      return;
-                                  }
-                                  OnLoaded(std::move(ad));
-                              }));
+    LoadId(*id);
 }
 
 void InterstitialAds::OnLoaded(std::shared_ptr<phone::FullScreenAd> ad) {
@@ -51,8 +33,6 @@ void InterstitialAds::OnShowEvent(const void* ad) {
     _CanLookTime = -1;
     _OpenTouchTime = -1;
 }
-
-void InterstitialAds::Destroy() { throw NotImplementedException(); }
 
 int32_t InterstitialAds::Update() {
     int32_t result = IAds::Update();
@@ -82,14 +62,7 @@ bool InterstitialAds::IsLoaded() {
 }
 
 void InterstitialAds::CleanAds(bool isHandle) {
-    if (!isHandle) {
-        if (_Status != ADS_STATUS::DONE || _CanLookTime == -1) return;
-        if (engine::Time::realtimeSinceStartup() - _CanLookTime <= 3000) return;
-    }
-    _Status = ADS_STATUS::NONE;
-    _CanLookTime = -1;
-    _OpenTouchTime = -1;
-    Msg::UmengLog("CleanAds", "Interstitial");
+    if (Expire(isHandle, _CanLookTime)) _OpenTouchTime = -1;
 }
 
 void InterstitialAds::SetNone() {

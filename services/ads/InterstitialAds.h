@@ -1,16 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "phone/ads/FullScreenAd.h"
-#include "services/ads/IAds.h"
+#include "services/ads/FullScreenAds.h"
 
 namespace ZqCommon {
 
 // The primary network's interstitial. Opened, closed and failed to show all
 // count as success, and so does a show that reports nothing for 63 frames.
-class InterstitialAds : public IAds {
+class InterstitialAds : public FullScreenAds {
 public:
-    explicit InterstitialAds(std::vector<std::string> ids) : IAds(std::move(ids)) {}
+    explicit InterstitialAds(std::vector<std::string> ids)
+        : FullScreenAds(std::move(ids), phone::AdKind::Interstitial, "Interstitial") {}
 
     std::shared_ptr<phone::FullScreenAd> interstitial;
     // The show watchdog: 2000 when armed by a show, -1 when disarmed.
@@ -18,8 +18,6 @@ public:
     // Whole second of real time since start at which the loaded ad arrived; -1 none.
     int32_t _CanLookTime = -1;
 
-    void BeginLoad(bool onlyload) override;
-    void Destroy() override;
     int32_t Update() override;
     void Show() override;
 
@@ -29,8 +27,8 @@ public:
     void SetNone();
 
 private:
-    void Load();
-    void OnLoaded(std::shared_ptr<phone::FullScreenAd> ad);
+    void Load() override;
+    void OnLoaded(std::shared_ptr<phone::FullScreenAd> ad) override;
     void OnShowEvent(const void* ad);
 };
 

@@ -1,34 +1,19 @@
 #pragma once
-#include <memory>
-
-#include "phone/ads/FullScreenAd.h"
-#include "services/ads/IAds.h"
+#include "services/ads/FullScreenAds.h"
 
 namespace ZqCommon {
 
 // The primary network's rewarded interstitial: a success once the reward is
 // earned, a failure when it closes without it.
 // A show that fails reports a failure, so the caller is never left waiting.
-class InterstitialVideoAds : public IAds {
+class InterstitialVideoAds : public RewardedAds {
 public:
-    explicit InterstitialVideoAds(std::vector<std::string> ids) : IAds(std::move(ids)) {}
-
-    std::shared_ptr<phone::FullScreenAd> rewardedAd;
-    // Whole second of real time since start at which the loaded ad arrived; -1 none.
-    int32_t _CanLookVideoTime = 0;
-
-    float RefashTime() const override { return 20; }
-    void BeginLoad(bool onlyload) override;
-    void Destroy() override;
-    int32_t Update() override;
-    void Show() override;
-
-    void CleanAds(bool isHandle);
-    void SetNone();
+    explicit InterstitialVideoAds(std::vector<std::string> ids)
+        : RewardedAds(std::move(ids), phone::AdKind::RewardedInterstitial, "InterstitialVideoAds", false) {}
 
 private:
-    void Load();
-    void OnLoaded(std::shared_ptr<phone::FullScreenAd> ad);
+    void Load() override;
+    void AfterShow() override;
 };
 
 }  // namespace ZqCommon

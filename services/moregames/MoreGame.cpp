@@ -79,9 +79,21 @@ std::vector<MoreGame> MoreGame::ListFromJson(const nlohmann::json& arr, const st
     return out;
 }
 
-void to_json(nlohmann::json& j, const MoreGame& g) {
-    j = nlohmann::json{{"id", g.id},           {"pkg_name", g.pkg_name}, {"name", g.name},
-                       {"game_type", g.game_type}, {"game_group", g.game_group}, {"version", g.version},
-                       {"bg_img_1", g.bg_img_1}, {"bg_img_2", g.bg_img_2},   {"img", g.img},
-                       {"_ClickNum", g._ClickNum}};
+namespace {
+template <class J>
+void WriteMoreGame(J& j, const MoreGame& g) {
+    j = J{{"id", g.id},
+          {"pkg_name", g.pkg_name},
+          {"name", g.name},
+          {"game_type", g.game_type},
+          {"game_group", g.game_group},
+          {"version", g.version},
+          {"bg_img_1", g.bg_img_1},
+          {"bg_img_2", g.bg_img_2},
+          {"img", g.img},
+          {"_ClickNum", g._ClickNum}};
 }
+}  // namespace
+
+void to_json(nlohmann::json& j, const MoreGame& g) { WriteMoreGame(j, g); }
+void to_json(nlohmann::ordered_json& j, const MoreGame& g) { WriteMoreGame(j, g); }

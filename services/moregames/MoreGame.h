@@ -40,4 +40,6 @@ public:
     static std::vector<MoreGame> ListFromJson(const nlohmann::json& arr, const std::string& what);
 };
 
+// Written in declaration order into an order-keeping object; read by name.
 void to_json(nlohmann::json& j, const MoreGame& g);
+void to_json(nlohmann::ordered_json& j, const MoreGame& g);

@@ -127,7 +127,7 @@ void MoreGameMgr::Save() {
     std::vector<MoreGame> list;
     list.reserve(_MoreGames.size());
     for (auto& g : _MoreGames) list.push_back(*g);
-    nlohmann::json j = Serialization<MoreGame>(std::move(list));
+    nlohmann::ordered_json j = Serialization<MoreGame>(std::move(list));
     engine::PlayerPrefs::SetString(_MoreGameKey, j.dump());
 }
 

@@ -53,9 +53,15 @@ void TaskData::SetProgress(int32_t p) {
     if (_HaveChengjiu()) Msg::Send(MsgID::ChengjiuTip, this);
 }
 
-void to_json(nlohmann::json& j, const TaskData& t) {
-    j = nlohmann::json{{"_TaskID", t._TaskID}, {"_Progress", t._Progress}, {"_Claimed", t._Claimed}, {"_Time", t._Time}};
+namespace {
+template <class J>
+void WriteTask(J& j, const TaskData& t) {
+    j = J{{"_TaskID", t._TaskID}, {"_Progress", t._Progress}, {"_Claimed", t._Claimed}, {"_Time", t._Time}};
 }
+}  // namespace
+
+void to_json(nlohmann::json& j, const TaskData& t) { WriteTask(j, t); }
+void to_json(nlohmann::ordered_json& j, const TaskData& t) { WriteTask(j, t); }
 
 // A field that is missing reads as its default; one of the wrong type throws,
 // which makes the whole stored list unreadable.

@@ -48,5 +48,7 @@ private:
     const Task* ChengjiuRow();
 };
 
+// Written in declaration order into an order-keeping object; read by name.
 void to_json(nlohmann::json& j, const TaskData& t);
+void to_json(nlohmann::ordered_json& j, const TaskData& t);
 void from_json(const nlohmann::json& j, TaskData& t);

@@ -3,12 +3,11 @@
 #include <charconv>
 
 #include "engine/Log.h"
-#include "games/water/model/WaterTable.h"
 
-const std::vector<WaterSort::WaterField<BottleColor>>& BottleColor::Fields() {
-    static const std::vector<WaterSort::WaterField<BottleColor>> f = {
-        WaterSort::WaterTable::Int<BottleColor>("ID", &BottleColor::ID),
-        WaterSort::WaterTable::Str<BottleColor>("Value", &BottleColor::Value),
+const TableFields<BottleColor>& BottleColor::Fields() {
+    static const TableFields<BottleColor> f = {
+        {"ID", &BottleColor::ID},
+        {"Value", &BottleColor::Value},
     };
     return f;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/water/model/WaterColor.h"
-#include "games/water/model/WaterField.h"
+#include "framework/tables/TableField.h"
 
 // A row of the table "Color": the colour of one unit id.
 class BottleColor {
@@ -15,7 +15,7 @@ public:
     std::string Value;
 
     int32_t Key() const { return ID; }
-    static const std::vector<WaterSort::WaterField<BottleColor>>& Fields();
+    static const TableFields<BottleColor>& Fields();
 
     // Row 0 (the empty unit) is transparent whatever its Value; an unreadable
     // Value is logged and shows white. Kept after the first call.

@@ -1,17 +1,31 @@
 #include "games/water/model/Levels.h"
 
 #include "engine/Log.h"
-#include "games/water/model/WaterTable.h"
 
-const std::vector<WaterSort::WaterField<Levels>>& Levels::Fields() {
-    static const std::vector<WaterSort::WaterField<Levels>> f = {
-        WaterSort::WaterTable::Int<Levels>("ID", &Levels::ID),
-        WaterSort::WaterTable::Int<Levels>("Count", &Levels::Count),
-        WaterSort::WaterTable::Str<Levels>("Desc", &Levels::Desc),
-        WaterSort::WaterTable::Int<Levels>("Column", &Levels::Column),
+const TableFields<Levels>& Levels::Fields() {
+    static const TableFields<Levels> f = {
+        {"ID", &Levels::ID},
+        {"Count", &Levels::Count},
+        {"Desc", &Levels::Desc},
+        {"Column", &Levels::Column},
     };
     return f;
 }
+
+namespace {
+// The parts of a text between separators, empty parts kept.
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == sep) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+}  // namespace
 
 const std::vector<WaterData>& Levels::GetWater() const {
     if (!_WaterData) Parse();
@@ -32,11 +46,11 @@ void Levels::Parse() const {
     } else if (Column < 1) {
         fault = "Column " + std::to_string(Column) + " is below 1";
     } else {
-        for (std::string_view part : WaterSort::WaterTable::Split(Desc, '|')) {
+        for (std::string_view part : Split(Desc, '|')) {
             WaterData entry;
-            for (std::string_view cell : WaterSort::WaterTable::Split(part, ',')) {
+            for (std::string_view cell : Split(part, ',')) {
                 int32_t v = 0;
-                if (!WaterSort::WaterTable::ToInt32(cell, v)) {
+                if (!TableCell::ToInt32(cell, v)) {
                     fault = "Desc part \"" + std::string(cell) + "\" is not a number";
                     break;
                 }

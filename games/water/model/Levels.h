@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/water/model/WaterData.h"
-#include "games/water/model/WaterField.h"
+#include "framework/tables/TableField.h"
 
 // A row of the table "levels/lvdata": one level's bottles and their contents.
 class Levels {
@@ -22,7 +22,7 @@ public:
     int32_t Column = 0;
 
     int32_t Key() const { return ID; }
-    static const std::vector<WaterSort::WaterField<Levels>>& Fields();
+    static const TableFields<Levels>& Fields();
 
     // The parsed Desc, built on the first call; empty when Desc is malformed.
     const std::vector<WaterData>& GetWater() const;

@@ -1,9 +1,10 @@
 #pragma once
+#include "framework/tables/TableBaseManager.h"
 #include "games/water/model/Levels.h"
-#include "games/water/model/WaterTableManager.h"
 
 // The level rows of "levels/lvdata" by ID.
-class LevelsManager : public WaterSort::WaterTableManager<LevelsManager, Levels> {
+class LevelsManager : public TableBaseManager<LevelsManager, Levels> {
 public:
+    bool Open() const override { return true; }
     std::string GetTableName() const override { return "levels/lvdata"; }
 };

@@ -1,5 +1,3 @@
-#include "games/water/model/WaterTable.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,19 +5,21 @@
 
 #include "engine/Base64.h"
 #include "engine/Resources.h"
+#include "framework/tables/LoadLocalTable.h"
+#include "framework/tables/TableBaseManager.h"
 #include "games/water/model/BottleColor.h"
 #include "games/water/model/Levels.h"
 #include "games/water/model/LogCapture.h"
-#include "games/water/model/WaterTableManager.h"
 
 namespace {
 
+// The water rows through the framework's table reader.
 std::vector<Levels> ReadLevels(const std::string& text) {
-    auto rows = WaterSort::WaterTable::Read<Levels>(text, "levels/lvdata", Levels::Fields());
+    auto rows = LoadLocalTable::ProcessText<Levels>(text, "levels/lvdata");
     return rows ? *rows : std::vector<Levels>{};
 }
 
-TEST(WaterTable, LineEndingsAndBlankLinesDoNotMatter) {
+TEST(WaterTables, LineEndingsAndBlankLinesDoNotMatter) {
     const auto lf = ReadLevels("t\nID\tCount\tDesc\tColumn\n1\t3\t1,1,1,1\t3\n2\t4\t2,2,2,2\t2\n");
     const auto crlf = ReadLevels("t\r\n\r\nID\tCount\tDesc\tColumn\r\n1\t3\t1,1,1,1\t3\r\n\r\n2\t4\t2,2,2,2\t2\r\n");
     ASSERT_EQ(lf.size(), 2u);
@@ -33,27 +33,27 @@ TEST(WaterTable, LineEndingsAndBlankLinesDoNotMatter) {
     EXPECT_EQ(lf[1].Desc, "2,2,2,2");
 }
 
-TEST(WaterTable, MarkedTextIsBase64) {
+TEST(WaterTables, MarkedTextIsBase64) {
     const std::string plain = "t\nID\tValue\n3\t#102030\n";
     const std::string enc = engine::Base64::Encode(plain);
     const std::string marked = "tarnwell" + enc.substr(0, 4) + "tarnwell" + enc.substr(4);
-    auto rows = WaterSort::WaterTable::Read<BottleColor>(marked, "Color", BottleColor::Fields());
+    auto rows = LoadLocalTable::ProcessText<BottleColor>(marked, "Color");
     ASSERT_TRUE(rows && rows->size() == 1u);
     EXPECT_EQ((*rows)[0].Value, "#102030");
     WaterSort::LogCapture log;
-    EXPECT_FALSE(WaterSort::WaterTable::Read<BottleColor>("tarnwell!!!", "Color", BottleColor::Fields()));
+    EXPECT_FALSE(LoadLocalTable::ProcessText<BottleColor>("tarnwell!!!", "Color"));
 }
 
-TEST(WaterTable, StringCellsLoseTheirQuotes) {
+TEST(WaterTables, StringCellsLoseTheirQuotes) {
     struct Case {
         const char* cell;
         const char* value;
     };
     for (const Case& c : {Case{"a\"\"b", "a\"b"}, Case{"\"a\"", "a"}, Case{"\"\"", "\""}, Case{"plain", "plain"}})
-        EXPECT_EQ(WaterSort::WaterTable::ToString(c.cell), c.value) << c.cell;
+        EXPECT_EQ(TableCell::ToString(c.cell), c.value) << c.cell;
 }
 
-TEST(WaterTable, ColumnsFollowTheNonEmptyMemberNames) {
+TEST(WaterTables, ColumnsFollowTheNonEmptyMemberNames) {
     // The empty name shifts Desc and Column one cell left.
     const auto rows = ReadLevels("t\nID\t\tCount\tDesc\tColumn\n1\t3\t1,1,1,1\t4\n2\t5\n");
     ASSERT_EQ(rows.size(), 2u);
@@ -66,7 +66,7 @@ TEST(WaterTable, ColumnsFollowTheNonEmptyMemberNames) {
     EXPECT_EQ(rows[1].Column, 0);
 }
 
-TEST(WaterTable, BadCellsAreLoggedAndKeepTheirDefault) {
+TEST(WaterTables, BadCellsAreLoggedAndKeepTheirDefault) {
     WaterSort::LogCapture log;
     const auto rows = ReadLevels("t\nID\tCount\tDesc\tColumn\n1\t12x\t1,1,1,1\t 4 \n");
     ASSERT_EQ(rows.size(), 1u);
@@ -75,18 +75,19 @@ TEST(WaterTable, BadCellsAreLoggedAndKeepTheirDefault) {
     EXPECT_TRUE(log.Has("表数据错误: Row=3 Column=2 Name=Count Want=Int32 Get=12x"));
 }
 
-TEST(WaterTable, TooFewLinesGiveNoTable) {
+TEST(WaterTables, TooFewLinesGiveNoTable) {
     WaterSort::LogCapture log;
-    EXPECT_FALSE(WaterSort::WaterTable::Read<Levels>("t\nID\tCount\n", "levels/lvdata", Levels::Fields()));
+    EXPECT_FALSE(LoadLocalTable::ProcessText<Levels>("t\nID\tCount\n", "levels/lvdata"));
     EXPECT_TRUE(log.Has("表格文件行数错误"));
 }
 
-class TmpTableManager : public WaterSort::WaterTableManager<TmpTableManager, BottleColor> {
+class TmpTableManager : public TableBaseManager<TmpTableManager, BottleColor> {
 public:
+    bool Open() const override { return true; }
     std::string GetTableName() const override { return "WaterTmpColor"; }
 };
 
-TEST(WaterTable, ManagerLoadsOnceLaterKeyWinsAndRetriesAMissingTable) {
+TEST(WaterTables, ManagerLoadsOnceLaterKeyWinsAndRetriesAMissingTable) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(PP_BINARY_DIR) / "water_table_test";
     fs::remove_all(dir);
@@ -94,9 +95,15 @@ TEST(WaterTable, ManagerLoadsOnceLaterKeyWinsAndRetriesAMissingTable) {
     const std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(dir.string());
     {
-        WaterSort::LogCapture log;
+        // A missing table is a warning of the reader, not an error.
+        WaterSort::LogCapture quiet;
+        bool named = false;
+        int id = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogLevel) {
+            named = named || m.find("cfg/WaterTmpColor") != std::string::npos;
+        });
         EXPECT_EQ(TmpTableManager::GetSingleData(5), nullptr);
-        EXPECT_TRUE(log.Has("cfg/WaterTmpColor"));
+        engine::Log::RemoveCallback(id);
+        EXPECT_TRUE(named);
     }
     std::ofstream(dir / "cfg" / "WaterTmpColor.txt") << "t\nID\tValue\n5\t#000001\n6\t#000002\n5\t#000003\n";
     ASSERT_NE(TmpTableManager::GetSingleData(5), nullptr);
