@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "engine/Log.h"
+#include "framework/save/PlayerPrefsMgr.h"
 #include "gui/GComponent.h"
 #include "gui/GRoot.h"
 
@@ -19,6 +20,9 @@ AppDriver::AppDriver(const std::string& dataDir, uint64_t seed) {
 #endif
     cfg.dataDir = dataDir;
     cfg.seed = seed;
+    // A started app reads its store afresh: nothing cached by an earlier run
+    // in this process may carry over.
+    PlayerPrefsMgr::Clear();
     host_ = std::make_unique<engine::HeadlessHost>(cfg, Boot);
 }
 

@@ -112,7 +112,7 @@ TEST(NewcomerWindows, MainWindowEntriesNeverLeaveAnEmptyScreen) {
         ++tapped;
         d.StepMs(1500);
         bool anyShown = main->visible();
-        for (const char* w : {"WaterMain", "ElsMain", "MahjongMain", "GameMenu"})
+        for (const char* w : {"WaterGameWnd", "1010AddOneWnd", "GameLevelsMenu", "MajongWnd"})
             if (auto o = d.Find(w); o && o->visible()) anyShown = true;
         EXPECT_TRUE(anyShown) << "entry " << entry;
         if (!main->visible()) break;
