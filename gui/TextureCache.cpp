@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -61,6 +62,31 @@ TextureCache::Area opaqueArea(SDL_Surface* s) {
     }
     return opaqueArea(s->pixels, s->pitch, s->w, s->h);
 }
+// Images are ours, drawn for a 720 x 1280 screen: anything far larger is a
+// broken or hostile file, refused before it is decoded or rasterised.
+constexpr uintmax_t kMaxImageBytes = 8u << 20;
+constexpr int kMaxImageSide = 8192;
+constexpr int64_t kMaxImagePixels = 4096LL * 4096LL;
+
+bool withinLimits(const std::string& file, int w, int h) {
+    if (w > kMaxImageSide || h > kMaxImageSide || static_cast<int64_t>(w) * h > kMaxImagePixels) {
+        engine::Log::Error("gui: image " + file + " is " + std::to_string(w) + "x" + std::to_string(h) +
+                           " pixels, more than allowed; it is not loaded");
+        return false;
+    }
+    return true;
+}
+
+bool smallEnough(const std::string& file) {
+    std::error_code ec;
+    uintmax_t n = std::filesystem::file_size(file, ec);
+    if (!ec && n > kMaxImageBytes) {
+        engine::Log::Error("gui: image " + file + " has " + std::to_string(n) + " bytes, more than allowed; it is not loaded");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache& TextureCache::inst() {
@@ -84,6 +110,11 @@ static bool endsWith(const std::string& s, const char* suf) {
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& file, int w, int h) {
     ++loads_;
+    if (!smallEnough(file)) return nullptr;
+    // The size it would be drawn at: the one asked for, else its own.
+    int nw = 0, nh = 0;
+    bool known = ReadImageSize(file, nw, nh);
+    if (w > 0 && h > 0 ? !withinLimits(file, w, h) : known && !withinLimits(file, nw, nh)) return nullptr;
     SDL_Surface* s = nullptr;
     if (endsWith(file, ".svg") && w > 0 && h > 0) {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -95,6 +126,10 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& file, int w, int h) {
         s = IMG_Load(file.c_str());
     }
     if (!s) return nullptr;
+    if (!withinLimits(file, s->w, s->h)) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return c;
@@ -107,6 +142,8 @@ Vec2 TextureCache::NaturalSize(const std::string& file) {
     int w = 0, h = 0;
     if (ReadImageSize(file, w, h)) {
         sz = {static_cast<float>(w), static_cast<float>(h)};
+    } else if (!smallEnough(file)) {
+        // Left at 0 x 0: the package reports it as unreadable.
     } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
         sz = {static_cast<float>(s->w), static_cast<float>(s->h)};
         SDL_FreeSurface(s);
