@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "engine/DesktopHost.h"
 #include "engine/HeadlessHost.h"
 #include "engine/InputScript.h"
@@ -15,6 +17,8 @@
 #include "engine/Time.h"
 #include "gui/UiTreeDump.h"
 #include "framework/boot/MainScript.h"
+#include "phone/bridge/JavaBridge.h"
+#include "shell/settings/SettingMgr.h"
 
 namespace app {
 
@@ -161,6 +165,23 @@ int Run(const Options& o) {
 
     engine::DesktopHost host(cfg, o.windowWidth, o.windowHeight);
     if (!host.ok()) return 1;
+    // Only a desktop run hands addresses (the privacy page, a feedback mail) to
+    // the system's opener, and only web and mail addresses.
+    auto open = [](const std::string& url) {
+        if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) {
+            engine::Log::Warning("not opening \"" + url + "\": only web and mail addresses are opened");
+            return;
+        }
+        if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning(std::string("cannot open an address: ") + SDL_GetError());
+    };
+    phone::JavaBridge::Opener() = open;
+    SettingMgr::OpenURL() = open;
+    struct ClearOpeners {
+        ~ClearOpeners() {
+            phone::JavaBridge::Opener() = nullptr;
+            SettingMgr::OpenURL() = nullptr;
+        }
+    } clearOpeners;
     std::vector<engine::InputScript::Command> shots;
     int rc = host.Run(
         Boot, o.frames,

@@ -56,6 +56,7 @@ TEST(Resize, WindowsOpenedAfterAResizeStayOnTheScreen) {
         d.StepMs(1000);
         ASSERT_TRUE(d.Find("DiceMain/_Desk")) << at;
         expectInsideScreen("DiceMain", at);
+        d.Screenshot(std::string(PP_BINARY_DIR) + "/resize_dice_" + at + ".png");
         Msg::Send(MsgID::OpenShop);
         d.StepMs(1000);
         expectInsideScreen("ShopWnd", at);

@@ -69,12 +69,32 @@ TEST(TextFit, EveryLocalisedTextFitsItsBoxInAllLanguages) {
             d.StepMs(700);
             scan();
         }
+        // The records window, then the dice game and its side windows.
+        Msg::Send(MsgID::OpenMain);
+        d.StepMs(300);
+        if (d.TapPath("MainWnd/_LogBtn")) {
+            d.StepMs(700);
+            scan();
+        }
+        Msg::Send(MsgID::OpenDiceWnd);
+        d.StepMs(900);
+        scan();
+        for (MsgID id : {MsgID::OpenContinue, MsgID::OpenDiceResultWnd}) {
+            Msg::Send(id, 0, 0, [] {});
+            d.StepMs(900);
+            scan();
+        }
+        Msg::Send(MsgID::OpenDiceTool);
+        d.StepMs(700);
+        scan();
     }
     if (oldAll) ::setenv("LC_ALL", savedAll.c_str(), 1);
     else ::unsetenv("LC_ALL");
     LgeMgr::Reset();
     // The scan saw the windows' words, not just numbers.
     EXPECT_GT(seenTexts.size(), 150u) << checked;
+    for (const char* t : {"Pick any tool", "Play again", "Records!", "Continue?", "Single 7"})
+        EXPECT_TRUE(seenTexts.count(t)) << "never saw \"" << t << "\"";
     std::string report;
     for (const auto& o : overflows) report += "\n  " + o;
     EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts overflow:" << report;

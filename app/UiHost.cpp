@@ -1,6 +1,7 @@
 #include "app/UiHost.h"
 
 #include "app/ConsentLook.h"
+#include "app/DesktopNotice.h"
 
 #include "engine/Engine.h"
 #include "engine/particles/ParticleWorld.h"
@@ -21,10 +22,12 @@ void UiHost::Awake() {
     // After the UI's draw hook, so effects come out above the windows.
     engine::ParticleWorld::Install(*e);
     ConsentLook::Install();
+    DesktopNotice::Install();
 }
 
 UiHost::~UiHost() {
     ConsentLook::Uninstall();
+    DesktopNotice::Uninstall();
     gui::UIPackage::RemoveAllPackages();
     root_.reset();
     gui::TextureCache::inst().Clear();

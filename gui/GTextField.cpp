@@ -77,6 +77,11 @@ void GTextField::FitBox() {
     // Shrink to the floor on one line, then wrap at the box's width (at full
     // size, then smaller), and only as a last resort shrink below the floor.
     bool multi = text_.find('\n') != std::string::npos;
+    if (width_ <= 1 || height_ <= 1) {
+        // Not sized yet: nothing to fit into.
+        layout_.Build(text_, format_, ubbEnabled_, singleLine_ ? 0 : width_, singleLine_);
+        return;
+    }
     layout_.Build(text_, format_, ubbEnabled_, 0, singleLine_);
     if (Fits(1)) return;
     auto scaleFor = [&] {
@@ -85,7 +90,7 @@ void GTextField::FitBox() {
         return std::clamp(s, 0.05f, 1.0f);
     };
     float s1 = scaleFor();
-    if (singleLine_ || s1 >= kShrinkFloor || width_ <= 0) {
+    if (singleLine_ || s1 >= kShrinkFloor) {
         shrink_ = s1;
         return;
     }

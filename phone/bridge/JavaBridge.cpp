@@ -1,5 +1,6 @@
 #include "phone/bridge/JavaBridge.h"
 
+#include <cctype>
 #include <memory>
 
 #include <SDL.h>
@@ -31,6 +32,22 @@ std::string joined(const std::vector<JavaArg>& args) {
     return out;
 }
 
+// Percent-encodes everything but unreserved characters, for a mailto subject.
+std::string urlEncoded(const std::string& s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 bool listed(const std::string& list, const std::string& item) {
     size_t pos = 0;
     while (pos <= list.size()) {
@@ -42,6 +59,16 @@ bool listed(const std::string& list, const std::string& item) {
     return false;
 }
 }  // namespace
+
+std::function<void(const std::string&)>& JavaBridge::Notice() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::function<void(const std::string&)>& JavaBridge::Opener() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
 
 JavaBridge& JavaBridge::Instance() {
     static JavaBridge bridge;
@@ -190,12 +217,27 @@ void JavaBridge::DefineBuiltIns() {
         if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(clipboard_.c_str()) != 0)
             engine::Log::Warning(std::string("JavaBridge: clipboard: ") + SDL_GetError());
         engine::Log::Info("JavaBridge: copied to the clipboard (" + str(a, 1) + ")");
+        if (Notice()) Notice()("已复制");
         return {};
     });
     Define(kAdsUtils, "JumpAppStore", logged("store page"));
     Define(kAdsUtils, "JumpAppStoreURL", logged("store page"));
     Define(kAdsUtils, "JumpYoutubeURL", logged("video page"));
-    Define(kAdsUtils, "SendEmail", logged("e-mail"));
+    Define(kAdsUtils, "SendEmail", [](const std::vector<JavaArg>& a) -> JavaValue {
+        // activity, address, subject, body, text for a phone without mail
+        std::string to = str(a, 1);
+        engine::Log::Info("JavaBridge: e-mail(" + joined(a) + ")");
+        bool plain = !to.empty() && to.find_first_of("?&/:\r\n ") == std::string::npos && to.find('@') != std::string::npos;
+        if (!plain) {
+            if (!to.empty()) engine::Log::Warning("JavaBridge: \"" + to + "\" is not a mail address; nothing is opened");
+            if (Notice()) Notice()("此版本未设置反馈邮箱");
+        } else if (Opener()) {
+            Opener()("mailto:" + to + "?subject=" + urlEncoded(str(a, 2)));
+        } else if (Notice()) {
+            Notice()(str(a, 4));
+        }
+        return {};
+    });
     Define(kAdsUtils, "GetUmengInfo", [](const std::vector<JavaArg>&) -> JavaValue {
         return "1|" + PlayerPrefs::GetString("phone.AnalyticsKey") + "|desktop";
     });

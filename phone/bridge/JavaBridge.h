@@ -49,6 +49,12 @@ public:
 
     static JavaBridge& Instance();
 
+    // What a phone would show by itself (a "copied" toast, a mail app) the
+    // desktop lacks: the notice hook gets a text key for the game to show, the
+    // opener (set on the desktop only) hands an address to the system.
+    static std::function<void(const std::string& key)>& Notice();
+    static std::function<void(const std::string& url)>& Opener();
+
     bool HasClass(const std::string& className) const;
     // A static object field; only the player's "currentActivity" exists.
     JavaObject GetStatic(const std::string& className, const std::string& field);

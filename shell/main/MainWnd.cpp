@@ -197,6 +197,10 @@ void MainWnd::OnEntry(int32_t i) {
     size_t at = static_cast<size_t>(i);
     if (_CurLv < _Unlocks[at]) {
         PopLocked(localFormat("等级大于{0}解锁", _Unlocks[at]), i);
+        // The refused tap shows on the tile itself too.
+        if (auto panel = _Wnd() ? _Wnd()->GetChild("_Panel") : nullptr; panel && panel->asCom())
+            if (auto tile = panel->asCom()->GetChild(std::to_string(i)); tile && !gui::GTween::IsTweening(tile.get()))
+                gui::GTween::Shake({tile->x(), tile->y()}, 8, 0.3f)->SetTarget(tile, gui::TweenPropType::XY);
         Msg::UmengLog("Unlock", StringFormat::Format("当前等级{0},无法解锁{1}", _CurLv, strs[at]));
         return;
     }

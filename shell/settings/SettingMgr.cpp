@@ -1,5 +1,7 @@
 #include "shell/settings/SettingMgr.h"
 
+#include "phone/bridge/JavaBridge.h"
+
 #include "engine/Log.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/Msg.h"
@@ -60,8 +62,10 @@ void SettingMgr::InitMgr() {
         return MsgRstInt::One();
     });
     Bind(MsgID::OpenPrivacyURL, [](IMsg*) -> IMsgRst* {
-        if (AppParam::_PrivacyURL.empty())
+        if (AppParam::_PrivacyURL.empty()) {
             engine::Log::Error("SettingMgr: this build has no privacy page address");
+            if (phone::JavaBridge::Notice()) phone::JavaBridge::Notice()("此版本未设置隐私页面");
+        }
         else if (OpenURL())
             OpenURL()(AppParam::_PrivacyURL);
         return MsgRstInt::One();

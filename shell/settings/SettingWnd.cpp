@@ -56,7 +56,12 @@ bool SettingWnd::OnOpen() {
     // The two wide buttons carry long words ("Конфиденциальность"): a smaller face lets them fit.
     for (auto* b : {&_RateUs, &_PrivacyBtn})
         if (*b)
-            if (auto t = (*b)->GetChild("title"); t && t->asTextField()) t->asTextField()->SetFontSize(31);
+            if (auto t = (*b)->GetChild("title"); t && t->asTextField()) {
+                t->asTextField()->SetFontSize(28);
+                // Clear of the button's rounded ends.
+                t->SetXY(12, t->y());
+                t->SetSize((*b)->width() - 24, t->height());
+            }
     return UIBase::OnOpen();
 }
 
