@@ -26,6 +26,8 @@ DrawContext::DrawContext(SDL_Renderer* r) : renderer_(r) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     unitScale_ = sx == 1 && sy == 1;
+    scaleX_ = sx > 0 ? sx : 1;
+    scaleY_ = sy > 0 ? sy : 1;
 }
 
 DrawContext::~DrawContext() {
@@ -42,6 +44,13 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
     SDL_SetTextureAlphaMod(tex, c.a);
     if (!unitScale_) {
         SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
+        if (whole) {
+            // Whole window pixels, given back in design units so that the
+            // renderer's scale lands each edge on the pixel meant.
+            if (whole->w <= 0 || whole->h <= 0) return true;
+            d = {(static_cast<float>(whole->x) + 0.01f) / scaleX_, (static_cast<float>(whole->y) + 0.01f) / scaleY_,
+                 (static_cast<float>(whole->w) + 0.01f) / scaleX_, (static_cast<float>(whole->h) + 0.01f) / scaleY_};
+        }
         SDL_RenderCopyF(renderer_, tex, &s, &d);
         ++drawCalls;
         return true;
@@ -446,16 +455,17 @@ void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine
         // The nine parts meet at whole pixels shared by neighbours (each part
         // rounded on its own would leave gaps or overlaps: seams while a panel
         // moves or fades).
+        // (Scaled onto a window: whole window pixels.)
         int ex[4], ey[4];
         for (int i = 0; i < 4; ++i) {
-            ex[i] = static_cast<int>(m.a * xs[i] + m.tx);
-            ey[i] = static_cast<int>(m.d * ys[i] + m.ty);
+            ex[i] = static_cast<int>((m.a * xs[i] + m.tx) * scaleX_);
+            ey[i] = static_cast<int>((m.d * ys[i] + m.ty) * scaleY_);
         }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 const float dst[4] = {xs[i], ys[j], xs[i + 1], ys[j + 1]};
                 const SDL_Rect whole{ex[i], ey[j], ex[i + 1] - ex[i], ey[j + 1] - ey[j]};
-                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c, unitScale_ ? &whole : nullptr);
+                Blit(tex, m, SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, dst, c, &whole);
             }
         return;
     }

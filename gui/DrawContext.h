@@ -116,6 +116,7 @@ private:
     SDL_Renderer* renderer_;
     bool software_ = false;
     bool unitScale_ = false;
+    float scaleX_ = 1, scaleY_ = 1;
     std::vector<Rect> clips_;
 };
 

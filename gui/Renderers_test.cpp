@@ -106,4 +106,43 @@ TEST_F(BothRenderers, DrawTheSamePicture) {
     EXPECT_EQ(Differing(a, b, 32, inside), 0);
 }
 
+// Scaled onto a window by the software renderer (the desktop without an
+// accelerated renderer), a nine-sliced panel at fractional places shows no
+// gap between its parts.
+TEST_F(GuiTest, NineSlicesScaledOntoAWindowLeaveNoGaps) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto bg = std::make_shared<GGraph>();
+    bg->SetShape(ShapeType::Rect);
+    bg->SetSize(720, 1280);
+    bg->SetFillColor({255, 0, 255, 255});
+    root->AddChild(bg);
+    auto panel = std::make_shared<GImage>();
+    panel->SetIcon("ui://Common/panel");
+    root->AddChild(panel);
+    SDL_Renderer* r = host->engine().renderer();
+    SDL_RenderSetScale(r, 0.625f, 0.625f);
+    SDL_Surface* s = host->surface();
+    for (float f : {0.f, 0.3f, 0.55f, 0.8f}) {
+        panel->SetXY(61 + f, 150 + 2 * f);
+        panel->SetSize(517.7f + 3 * f, 700.9f + f);
+        host->StepFrame();
+        host->engine().Draw();
+        SDL_RenderFlush(r);
+        int gaps = 0;
+        // A cross through the panel, 20 design pixels in from its edges (past
+        // the corners), crossing every line where two parts meet; in window pixels.
+        auto count = [&](float x0, float y0, float x1, float y1) {
+            for (int y = static_cast<int>(y0 * 0.625f); y < static_cast<int>(y1 * 0.625f); ++y)
+                for (int x = static_cast<int>(x0 * 0.625f); x < static_cast<int>(x1 * 0.625f); ++x) {
+                    uint32_t p = static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+                    gaps += (p & 0xFFFFFF) == 0xFF00FF;
+                }
+        };
+        count(61 + 20, 150 + 80, 61 + 517 - 20, 150 + 700 - 80);
+        count(61 + 80, 150 + 20, 61 + 517 - 80, 150 + 700 - 20);
+        EXPECT_EQ(gaps, 0) << "offset " << f;
+    }
+    SDL_RenderSetScale(r, 1, 1);
+}
+
 }  // namespace gui
