@@ -16,6 +16,7 @@
 #include "games/dice/DiceDragMgr.h"
 #include "games/dice/DiceMgr.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/testing/DiceUiRun.h"
 #include "gui/GRoot.h"
 #include "gui/UIPackage.h"
 #include "shell/testing/BusProbe.h"
@@ -31,43 +32,14 @@ struct OtherGame : GameCoreBase {
 
 // One run of the app's dice game over a data folder: host, toolkit, bus,
 // window root and the dice manager, as the registry would make them.
-struct DiceRun {
-    explicit DiceRun(const fs::path& data) {
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = data.string();
-        cfg.seed = 5;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        // The window is placed on the usable screen's centre.
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
-        PlayerPrefsMgr::Clear();
-        // The first tutorial is over in these runs.
-        engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
-        mgr = std::make_unique<Dice::DiceMgr>();
-        mgr->InitMgr();
+struct DiceRun : uitest::DiceUiRun {
+    explicit DiceRun(const fs::path& data) : DiceUiRun(data, 5) {
         other = std::make_unique<OtherGame>();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
             MsgID::PlayClipSound, MsgID::OpenMergeWnd, MsgID::OpenDiceNullStep, MsgID::OpenPauseWnd});
     }
-    ~DiceRun() {
-        // The cache goes to the store as when the app quits.
-        PlayerPrefsMgr().OnApplicationQuit();
-        probe.reset();
-        other.reset();
-        mgr.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
-    }
-    Dice::DiceGame& game() { return mgr->_Game; }
+    // The cache goes to the store as when the app quits.
+    ~DiceRun() override { PlayerPrefsMgr().OnApplicationQuit(); }
     void Open() {
         Msg::Send(MsgID::OpenDiceWnd);
         host->StepMs(500);
@@ -87,27 +59,13 @@ struct DiceRun {
     }
     int32_t CountDice() { return game()._Board.Count(); }
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
-    std::unique_ptr<Dice::DiceMgr> mgr;
     std::unique_ptr<OtherGame> other;
     std::unique_ptr<BusProbe> probe;
 };
 
 class DiceWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        data = fs::temp_directory_path() / ("pp-dice-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    fs::path data;
+    uitest::TempDir data{"dice"};
 };
 
 // A single that completes a row of three: it lands, holds input, merges 0.1 s

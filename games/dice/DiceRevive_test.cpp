@@ -22,6 +22,7 @@
 #include "games/dice/DiceStore.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/testing/DiceUiRun.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
 #include "gui/GRoot.h"
@@ -32,47 +33,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The ad and shop answers the revive path asks for, scripted by the test.
-struct FakeAds : MessagerBase {
-    bool video = false;       // a rewarded video is loaded
-    bool watched = true;      // what a shown video reports
-    bool shopOpen = false;
-    int32_t videosShown = 0;
-    int32_t interstitials = 0;
-    FakeAds() {
-        Bind(MsgID::HasVideo, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(video); });
-        Bind(MsgID::ShowVideo, [this](IMsg* m) -> IMsgRst* {
-            ++videosShown;
-            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(watched);
-            return MsgRstInt::One();
-        });
-        Bind(MsgID::ShowInterstitial, [this](IMsg* m) -> IMsgRst* {
-            ++interstitials;
-            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(false);
-            return MsgRstInt::Get(0);
-        });
-        Bind(MsgID::OpendShop, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(shopOpen); });
-    }
-};
+using uitest::FakeAds;
 
 // The dice game with its revive and result managers over a data folder.
-struct ReviveRun {
-    explicit ReviveRun(const fs::path& data) {
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = data.string();
-        cfg.seed = 7;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
-        PlayerPrefsMgr::Clear();
-        engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
-        mgr = std::make_unique<Dice::DiceMgr>();
-        mgr->InitMgr();
+struct ReviveRun : uitest::DiceUiRun {
+    explicit ReviveRun(const fs::path& data) : DiceUiRun(data, 7) {
         cont = std::make_unique<Dice::ContinueMgr>();
         cont->InitMgr();
         result = std::make_unique<Dice::DiceResultMgr>();
@@ -84,36 +49,7 @@ struct ReviveRun {
         Msg::Send(MsgID::OpenDiceWnd);
         Step(500);
     }
-    ~ReviveRun() {
-        PlayerPrefsMgr().OnApplicationQuit();
-        probe.reset();
-        ads.reset();
-        result.reset();
-        cont.reset();
-        mgr.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
-    }
-    Dice::DiceGame& game() { return mgr->_Game; }
-    // Frames with the window ticks the registry would give.
-    void Step(int32_t ms) {
-        for (int32_t t = 0; t < ms; t += 16) {
-            host->StepMs(16);
-            uiRoot->OnUpdate(16);
-        }
-    }
-    void Tap(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        auto p = o->LocalToGlobal({o->width() / 2, o->height() / 2});
-        host->PointerDown(p.x, p.y);
-        host->StepFrames(1);
-        host->PointerUp(p.x, p.y);
-        host->StepFrames(1);
-    }
+    ~ReviveRun() override { PlayerPrefsMgr().OnApplicationQuit(); }
     // 25 dice, no two neighbours alike: no merge, no free cell.
     void FillBoard() {
         for (int32_t x = 0; x < 5; ++x)
@@ -131,23 +67,12 @@ struct ReviveRun {
         auto* w = cont->_Wnd.get();
         return w && w->_IsShow() ? w : nullptr;
     }
-    // Writes what the screen shows for a look at the windows.
-    void Shot(const std::string& name) {
-        const fs::path dir = fs::path(PP_BINARY_DIR) / "dice_shots";
-        fs::create_directories(dir);
-        host->Screenshot((dir / name).string());
-    }
     size_t Sounds(const std::string& name) {
         size_t n = 0;
         for (auto& s : probe->Of(MsgID::PlayClipSound)) n += s == name;
         return n;
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
-    std::unique_ptr<Dice::DiceMgr> mgr;
     std::unique_ptr<Dice::ContinueMgr> cont;
     std::unique_ptr<Dice::DiceResultMgr> result;
     std::unique_ptr<FakeAds> ads;
@@ -156,16 +81,7 @@ struct ReviveRun {
 
 class DiceReviveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        data = fs::temp_directory_path() / ("pp-revive-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    fs::path data;
+    uitest::TempDir data{"revive"};
 };
 
 }  // namespace

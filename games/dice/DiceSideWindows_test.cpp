@@ -26,6 +26,7 @@
 #include "games/dice/ShuffleShopWnd.h"
 #include "games/dice/StartEffectWnd.h"
 #include "games/dice/StartMgr.h"
+#include "games/dice/testing/DiceUiRun.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
 #include "gui/GRoot.h"
@@ -64,24 +65,10 @@ struct FakeShell : MessagerBase {
 };
 
 // The dice game and its four side-window managers over a fresh data folder.
-class DiceSideTest : public ::testing::Test {
+class DiceSideTest : public ::testing::Test, public uitest::UiRun {
 protected:
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        data = fs::temp_directory_path() / ("pp-dice-side-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = data.string();
-        cfg.seed = 3;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
-        PlayerPrefsMgr::Clear();
+        Start(data, {3, true});
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         dice = std::make_unique<Dice::DiceMgr>();
         dice->InitMgr();
@@ -107,28 +94,7 @@ protected:
         start.reset();
         shop.reset();
         dice.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
-        fs::remove_all(data);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Step(int32_t ms) {
-        for (int32_t t = 0; t < ms; t += 16) {
-            host->StepMs(16);
-            uiRoot->OnUpdate(16);
-        }
-    }
-    void Tap(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        auto p = o->LocalToGlobal({o->width() / 2, o->height() / 2});
-        host->PointerDown(p.x, p.y);
-        host->StepFrames(1);
-        host->PointerUp(p.x, p.y);
-        host->StepFrames(1);
+        Stop();
     }
     size_t Sounds(const std::string& name) {
         size_t n = 0;
@@ -141,11 +107,7 @@ protected:
     }
     Dice::ShuffleShopWnd* Shop() { return shop->_Wnd && shop->_Wnd->_IsShow() ? shop->_Wnd.get() : nullptr; }
 
-    fs::path data;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
+    uitest::TempDir data{"dice-side"};
     std::unique_ptr<Dice::DiceMgr> dice;
     std::unique_ptr<Dice::ShuffleShopMgr> shop;
     std::unique_ptr<Dice::StartMgr> start;

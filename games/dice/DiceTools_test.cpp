@@ -23,6 +23,7 @@
 #include "games/dice/DiceTools.h"
 #include "games/dice/GameCenter.h"
 #include "games/dice/GlobalData.h"
+#include "games/dice/testing/DiceUiRun.h"
 #include "gui/GButton.h"
 #include "gui/Controller.h"
 #include "gui/GComponent.h"
@@ -35,47 +36,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The ad and shop answers the revive path asks for, scripted by the test.
-struct FakeAds : MessagerBase {
-    bool video = false;       // a rewarded video is loaded
-    bool watched = true;      // what a shown video reports
-    bool shopOpen = false;
-    int32_t videosShown = 0;
-    int32_t interstitials = 0;
-    FakeAds() {
-        Bind(MsgID::HasVideo, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(video); });
-        Bind(MsgID::ShowVideo, [this](IMsg* m) -> IMsgRst* {
-            ++videosShown;
-            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(watched);
-            return MsgRstInt::One();
-        });
-        Bind(MsgID::ShowInterstitial, [this](IMsg* m) -> IMsgRst* {
-            ++interstitials;
-            if (auto cb = static_cast<MsgCallBackBool*>(m)->_Cb) cb(false);
-            return MsgRstInt::Get(0);
-        });
-        Bind(MsgID::OpendShop, [this](IMsg*) -> IMsgRst* { return MsgRstBool::Get(shopOpen); });
-    }
-};
+using uitest::FakeAds;
 
 // The dice game with its tool manager over a data folder.
-struct ToolRun {
-    explicit ToolRun(const fs::path& data) {
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = data.string();
-        cfg.seed = 9;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
-        PlayerPrefsMgr::Clear();
-        engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
-        mgr = std::make_unique<Dice::DiceMgr>();
-        mgr->InitMgr();
+struct ToolRun : uitest::DiceUiRun {
+    explicit ToolRun(const fs::path& data) : DiceUiRun(data, 9) {
         tools = std::make_unique<Dice::GameToolMgr>();
         tools->InitMgr();
         ads = std::make_unique<FakeAds>();
@@ -85,37 +50,9 @@ struct ToolRun {
         Msg::Send(MsgID::OpenDiceWnd);
         Step(500);
     }
-    ~ToolRun() {
-        PlayerPrefsMgr().OnApplicationQuit();
-        probe.reset();
-        ads.reset();
-        tools.reset();
-        mgr.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
-    }
-    Dice::DiceGame& game() { return mgr->_Game; }
+    ~ToolRun() override { PlayerPrefsMgr().OnApplicationQuit(); }
     Dice::DiceCollect& bar() { return *mgr->_Main->_DiceCollect; }
     std::shared_ptr<gui::GComponent> wnd() { return mgr->_Main->_Wnd(); }
-    // Frames with the window ticks the registry would give.
-    void Step(int32_t ms) {
-        for (int32_t t = 0; t < ms; t += 16) {
-            host->StepMs(16);
-            uiRoot->OnUpdate(16);
-        }
-    }
-    void Tap(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        auto p = o->LocalToGlobal({o->width() / 2, o->height() / 2});
-        host->PointerDown(p.x, p.y);
-        host->StepFrames(1);
-        host->PointerUp(p.x, p.y);
-        host->StepFrames(1);
-    }
     // The model's count changes as a merge would change it, and the bar hears of it.
     void Collect(int32_t n) {
         game()._Data.CollectAdd(n);
@@ -149,22 +86,12 @@ struct ToolRun {
     std::shared_ptr<gui::GButton> Item(int32_t i) {
         return tools->_Wnd->_Wnd()->GetChild("_Item" + std::to_string(i))->asButton();
     }
-    void Shot(const std::string& name) {
-        const fs::path dir = fs::path(PP_BINARY_DIR) / "dice_shots";
-        fs::create_directories(dir);
-        host->Screenshot((dir / name).string());
-    }
     size_t Sounds(const std::string& name) {
         size_t n = 0;
         for (auto& s : probe->Of(MsgID::PlayClipSound)) n += s == name;
         return n;
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
-    std::unique_ptr<Dice::DiceMgr> mgr;
     std::unique_ptr<Dice::GameToolMgr> tools;
     std::unique_ptr<FakeAds> ads;
     std::unique_ptr<BusProbe> probe;
@@ -172,16 +99,7 @@ struct ToolRun {
 
 class DiceToolsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        data = fs::temp_directory_path() / ("pp-tools-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    fs::path data;
+    uitest::TempDir data{"tools"};
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/pools/PoolsMgr.h"
 #include "engine/particles/ParticleNode.h"
 #include "framework/save/PlayerPrefsMgr.h"
+#include "framework/testing/UiRun.h"
 #include "framework/ui/UIRoot.h"
 #include "games/dice/DiceDataMgr.h"
 #include "games/dice/DiceMgr.h"
@@ -35,22 +36,10 @@ namespace {
 
 // The dice game as the app runs it, with particles drawn, so that moments of
 // play can be saved as pictures and looked at.
-struct ShotRun {
+struct ShotRun : uitest::UiRun {
     explicit ShotRun(const fs::path& data) {
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = data.string();
-        cfg.seed = 11;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        engine::ParticleWorld::Install(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
+        Start(data, {11, true, true});
         EffectsSetup::Install();
-        PlayerPrefsMgr::Clear();
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         mgr = std::make_unique<Dice::DiceMgr>();
         mgr->InitMgr();
@@ -64,12 +53,6 @@ struct ShotRun {
         host->StepMs(31000, 50);
         probe.reset();
         mgr.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
     }
     Dice::DiceGame& game() { return mgr->_Game; }
     void Open() {
@@ -93,10 +76,6 @@ struct ShotRun {
     }
     bool Shot(const std::string& name) { return host->Screenshot((shots / name).string()); }
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<Dice::DiceMgr> mgr;
     std::unique_ptr<BusProbe> probe;
     fs::path shots;
@@ -104,16 +83,7 @@ struct ShotRun {
 
 class DiceViewsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        data = fs::temp_directory_path() / ("pp-dice-views-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    fs::path data;
+    uitest::TempDir data{"dice-views"};
 };
 
 // A 7 dropped between two 7s: the group merges into the dropped die, which
