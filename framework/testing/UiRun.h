@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/particles/ParticleWorld.h"
 #include "framework/boot/AppParam.h"
 #include "framework/bus/MessageCenter.h"
@@ -55,9 +57,17 @@ private:
 class UiRun {
 public:
     struct Options {
-        uint32_t seed = 1;
+        Options(uint32_t s = 1) : seed(s) {}  // NOLINT: a seed alone is the common case
+        Options& Utils() { utilsPkg = true; return *this; }
+        Options& Particles() { particles = true; return *this; }
+        Options& NoScreen() { screen = false; return *this; }
+        Options& Language(std::string l) { language = std::move(l); return *this; }
+
+        uint32_t seed;
         bool utilsPkg = false;   // loads the shared "UI/UtilsPkg" package
         bool particles = false;  // draws particle effects, as the app does
+        bool screen = true;      // sets the 720 x 1280 screen
+        std::string language;    // the device language stored before anything reads it
     };
 
     UiRun() = default;
@@ -73,8 +83,9 @@ public:
         cfg.dataDir = data.string();
         cfg.seed = o.seed;
         host = std::make_unique<engine::HeadlessHost>(cfg);
+        if (!o.language.empty()) engine::PlayerPrefs::SetString("device.SystemLanguage", o.language);
         // Windows are placed on the usable screen's centre.
-        AppParam::SetScreen(720, 1280, 0);
+        if (o.screen) AppParam::SetScreen(720, 1280, 0);
         guiRoot = gui::GRoot::Attach(host->engine());
         if (o.particles) engine::ParticleWorld::Install(host->engine());
         bus = std::make_unique<MessageCenter>();

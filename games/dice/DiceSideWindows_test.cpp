@@ -68,7 +68,7 @@ struct FakeShell : MessagerBase {
 class DiceSideTest : public ::testing::Test, public uitest::UiRun {
 protected:
     void SetUp() override {
-        Start(data, {3, true});
+        Start(data, Options(3).Utils());
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         dice = std::make_unique<Dice::DiceMgr>();
         dice->InitMgr();

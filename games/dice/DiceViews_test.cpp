@@ -38,7 +38,7 @@ namespace {
 // play can be saved as pictures and looked at.
 struct ShotRun : uitest::UiRun {
     explicit ShotRun(const fs::path& data) {
-        Start(data, {11, true, true});
+        Start(data, Options(11).Utils().Particles());
         EffectsSetup::Install();
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         mgr = std::make_unique<Dice::DiceMgr>();

@@ -40,7 +40,7 @@ struct FakeAds : MessagerBase {
 // The dice game's manager over a UI run, the first tutorial over.
 class DiceUiRun : public UiRun {
 public:
-    DiceUiRun(const std::filesystem::path& data, uint32_t seed) : UiRun(data, {seed, true}) {
+    DiceUiRun(const std::filesystem::path& data, uint32_t seed) : UiRun(data, Options(seed).Utils()) {
         engine::SettingsStore::Current().SetInt("_IsGuideA", 1);
         mgr = std::make_unique<Dice::DiceMgr>();
         mgr->InitMgr();
