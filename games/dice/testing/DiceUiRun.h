@@ -10,7 +10,7 @@
 #include "framework/bus/MsgCallbackRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/testing/UiRun.h"
-#include "games/dice/DiceMgr.h"
+#include "games/dice/managers/DiceMgr.h"
 
 namespace uitest {
 
