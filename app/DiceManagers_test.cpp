@@ -3,20 +3,20 @@
 #include <typeinfo>
 
 #include "app/AppDriver.h"
-#include "games/dice/DiceDaily.h"
+#include "games/dice/play/DiceDaily.h"
 #include "games/mahjong/ChallengeData.h"
 #include "framework/boot/ITime.h"
 #include "framework/boot/MainRoot.h"
 #include "framework/boot/MainScript.h"
 #include "framework/boot/MgrCtrl.h"
-#include "games/dice/ContinueMgr.h"
-#include "games/dice/DiceMgr.h"
-#include "games/dice/DiceResultMgr.h"
-#include "games/dice/GameToolMgr.h"
-#include "games/dice/MaskMgr.h"
-#include "games/dice/ReplayMgr.h"
-#include "games/dice/ShuffleShopMgr.h"
-#include "games/dice/StartMgr.h"
+#include "games/dice/managers/ContinueMgr.h"
+#include "games/dice/managers/DiceMgr.h"
+#include "games/dice/managers/DiceResultMgr.h"
+#include "games/dice/managers/GameToolMgr.h"
+#include "games/dice/managers/MaskMgr.h"
+#include "games/dice/managers/ReplayMgr.h"
+#include "games/dice/managers/ShuffleShopMgr.h"
+#include "games/dice/managers/StartMgr.h"
 
 // The eight dice managers hold their slots of the registry, and each takes the tick.
 TEST(DiceManagers, EachHoldsItsSlotAndTakesTheTick) {

@@ -6,11 +6,11 @@
 
 #include "app/AppDriver.h"
 #include "engine/SettingsStore.h"
-#include "games/dice/DiceDataMgr.h"
-#include "games/dice/GameCenter.h"
-#include "games/dice/UIDice.h"
-#include "games/dice/UIRocket.h"
 #include "games/dice/model/DiceGame.h"
+#include "games/dice/play/DiceDataMgr.h"
+#include "games/dice/play/GameCenter.h"
+#include "games/dice/views/UIDice.h"
+#include "games/dice/views/UIRocket.h"
 #include "gui/GComponent.h"
 #include "shell/testing/BusProbe.h"
 

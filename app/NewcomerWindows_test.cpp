@@ -4,7 +4,7 @@
 
 #include "app/AppDriver.h"
 #include "framework/bus/Msg.h"
-#include "games/dice/GameCenter.h"
+#include "games/dice/play/GameCenter.h"
 #include "games/dice/model/DiceGame.h"
 #include "gui/GObject.h"
 #include "gui/GRoot.h"

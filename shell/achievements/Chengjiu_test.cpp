@@ -34,30 +34,21 @@
 #include "shell/tasks/TaskManager.h"
 #include "shell/tasks/TaskMgr.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 // The shipped task table, the tasks, the achievements and the game services.
-class Achievements : public ::testing::Test {
+class Achievements : public uitest::ShellUiTest {
 protected:
+    Achievements() : ShellUiTest("chengjiu") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
         logId = engine::Log::AddCallback(
             [this](const std::string& m, const std::string&, engine::LogLevel) { logs.push_back(m); });
-        dir = fs::temp_directory_path() / ("pp-chengjiu-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
+        StartShell(Options(0).NoScreen());
         engine::PlayerPrefs::SetFloat("phone.gameservices.signInDelay", 0.0f);
-        PlayerPrefsMgr::Clear();
         TaskManager::instance().Unload();
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
         tasks = std::make_unique<TaskMgr>();
         tasks->InitMgr();
         chengjiu = std::make_unique<ChengjiuMgr>();
@@ -71,24 +62,10 @@ protected:
         chengjiu.reset();
         sdkMgr.reset();
         tasks.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
+        StopShell();
         phone::GameServices::Get().Reset();
-        PlayerPrefsMgr::Clear();
         TaskManager::instance().Unload();
         engine::Log::RemoveCallback(logId);
-        engine::Log::SetConsoleEnabled(true);
-        fs::remove_all(dir);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.016) {
-            host->StepFrame(16);
-            bus->OnUpdate(16);
-            uiRoot->OnUpdate(16);
-        }
     }
     void SignIn() {
         UserSDKMgr::SDK()->Login_Zhudong(nullptr);
@@ -118,11 +95,6 @@ protected:
     }
     ChengjiuTips* Tips() { return chengjiu->_Tips.get(); }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<TaskMgr> tasks;
     std::unique_ptr<ChengjiuMgr> chengjiu;
     std::unique_ptr<UserSDKMgr> sdkMgr;

@@ -33,29 +33,18 @@
 #include "shell/splash/SplashLogic.h"
 #include "shell/splash/SplashWnd.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ShellUi : public ::testing::Test {
+class ShellUi : public uitest::ShellUiTest {
 protected:
+    ShellUi() : ShellUiTest("shellui") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("pp-shellui-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.seed = 5;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        PlayerPrefsMgr::Clear();
+        StartShell(Options(5).Utils().NoScreen());
         ExpManager::instance().Unload();
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
         splash = std::make_unique<SplashLogic>();
         exp = std::make_unique<ExpMgr>();
         shop = std::make_unique<ShopMgr>();
@@ -73,31 +62,8 @@ protected:
         shop.reset();
         exp.reset();
         splash.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
+        StopShell();
         ExpManager::instance().Unload();
-        fs::remove_all(dir);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    // One frame: the toolkit advances, then the bus and the window root tick.
-    void Tick(int ms = 16) {
-        host->StepFrame(ms);
-        bus->OnUpdate(ms);
-        uiRoot->OnUpdate(ms);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.016) Tick();
-    }
-    void TapObject(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        gui::Rect r = o->globalRect();
-        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
-        Tick();
-        Tick();
     }
     MainWnd* OpenMain() {
         Msg::Send(MsgID::OpenMain);
@@ -116,11 +82,6 @@ protected:
         return false;
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<SplashLogic> splash;
     std::unique_ptr<ExpMgr> exp;
     std::unique_ptr<ShopMgr> shop;

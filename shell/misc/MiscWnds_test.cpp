@@ -42,38 +42,22 @@
 #include "shell/misc/StopMgr.h"
 #include "shell/misc/StopWnd.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class MiscUi : public ::testing::Test {
+class MiscUi : public uitest::ShellUiTest {
 protected:
+    MiscUi() : ShellUiTest("misc") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("pp-misc-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        phone::JavaBridge::Instance().Reset();
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.seed = 3;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        engine::PlayerPrefs::SetString("device.SystemLanguage", "English");
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
+        StartShell(Options(3).Language("English"));
         MakeManagers();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
             MsgID::ShowInterstitial, MsgID::ShowIntersVideo, MsgID::HasInterstitialVideo, MsgID::UmengLog,
             MsgID::CompleteTask, MsgID::DiceMax, MsgID::ElsMaxScore});
-        main = host->engine().scene().CreateObject("main");
-        main->AddComponent<SDKUtils>();
+        AddMain();
         BusProbe::lastBoolCb() = nullptr;
     }
     void MakeManagers() {
@@ -93,34 +77,13 @@ protected:
         stop.reset();
         share.reset();
         good.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        gui::Timers::Clear();
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        phone::JavaBridge::Instance().Reset();
-        fs::remove_all(dir);
-        engine::Log::SetConsoleEnabled(true);
+        StopShell();
     }
-    void Tick(int ms = 16) {
+    void Tick(int ms = 16) override {
         host->StepFrame(ms);
         bus->OnUpdate(ms);
         uiRoot->OnUpdate(ms);
         good->OnUpdate(ms);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.016) Tick();
-    }
-    void TapObject(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        gui::Rect r = o->globalRect();
-        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
-        Tick();
-        Tick();
     }
     std::shared_ptr<gui::GObject> Child(UIBase* w, const char* path) {
         return w && w->_Exist() ? w->_Wnd()->GetChildByPath(path) : nullptr;
@@ -129,7 +92,6 @@ protected:
     void Shoot(const std::string& name) {
         if (const char* shots = std::getenv("PP_MISC_SHOTS")) host->Screenshot(std::string(shots) + "/" + name + ".png");
     }
-    static std::string Local(const std::string& key) { return MutilLge::GetValue(key).value_or("?"); }
     std::vector<std::string> Calls(const std::string& method) {
         std::vector<std::string> out;
         for (auto& c : phone::JavaBridge::Instance().CallsTo(method)) {
@@ -141,17 +103,11 @@ protected:
         return out;
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<GoodMgr> good;
     std::unique_ptr<ShareMgr> share;
     std::unique_ptr<StopMgr> stop;
     std::unique_ptr<MainLogic> logic;
     std::unique_ptr<BusProbe> probe;
-    engine::GameObject* main = nullptr;
 };
 
 TEST_F(MiscUi, LeavingQuitsOnlyOnceTheInterstitialAnswersWhateverItSaysAndStayingKeepsTheAppRunning) {

@@ -31,32 +31,17 @@
 #include "shell/online/OnlineRewardWnd.h"
 #include "shell/online/SignWnd.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class OnlineUi : public ::testing::Test {
+class OnlineUi : public uitest::ShellUiTest {
 protected:
+    OnlineUi() : ShellUiTest("online") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("pp-online-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.seed = 7;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        engine::PlayerPrefs::SetString("device.SystemLanguage", "English");
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
+        StartShell(Options(7).Utils().Language("English"));
         logic = std::make_unique<MainLogic>();
         logic->InitMgr();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
@@ -70,32 +55,7 @@ protected:
         BusProbe::lastFlight() = nullptr;
         probe.reset();
         logic.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        gui::Timers::Clear();
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        fs::remove_all(dir);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick(int ms = 16) {
-        host->StepFrame(ms);
-        bus->OnUpdate(ms);
-        uiRoot->OnUpdate(ms);
-    }
-    void Run(double seconds, int ms = 16) {
-        for (double t = 0; t < seconds; t += ms / 1000.0) Tick(ms);
-    }
-    void TapObject(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        gui::Rect r = o->globalRect();
-        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
-        Tick();
-        Tick();
+        StopShell();
     }
     MainWnd* OpenMain() {
         Msg::Send(MsgID::OpenMain);
@@ -111,13 +71,7 @@ protected:
     void Shoot(const std::string& name) {
         if (const char* shots = std::getenv("PP_ONLINE_SHOTS")) host->Screenshot(std::string(shots) + "/" + name + ".png");
     }
-    static std::string Local(const std::string& key) { return MutilLge::GetValue(key).value_or("?"); }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<MainLogic> logic;
     std::unique_ptr<BusProbe> probe;
 };

@@ -10,6 +10,7 @@
 #include "framework/bus/MessageCenter.h"
 #include "framework/bus/Msg.h"
 #include "framework/ui/UIRoot.h"
+#include "framework/testing/UiRun.h"
 #include "gui/Controller.h"
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
@@ -51,19 +52,10 @@ const std::initializer_list<MsgID> kSent = {
     MsgID::MahjongHide,  MsgID::OpenMain,            MsgID::OpenTaskWnd,       MsgID::GetBgSoundStatus,
     MsgID::GetSoundStatus, MsgID::GetTaskRed,        MsgID::OnShare,           MsgID::OpenVibrator};
 
-class PauseTest : public ::testing::Test {
+class PauseTest : public ::testing::Test, public uitest::UiRun {
 protected:
     void SetUp() override {
-        engine::EngineConfig cfg;
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.dataDir = (fs::temp_directory_path() / ("pp-pause-" + std::to_string(::getpid()))).string();
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        AppParam::SetScreen(720, 1280, 0);
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
+        Start(data, Options(0).Utils());
         mgr = std::make_unique<PauseMgr>();
         mgr->InitMgr();
         ads = std::make_unique<FakeAds>();
@@ -72,11 +64,7 @@ protected:
         probe.reset();
         ads.reset();
         mgr.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
+        Stop();
     }
     // Listens to what the windows send (CloseWater only when asked).
     void Listen(bool closeWater = true) {
@@ -110,10 +98,7 @@ protected:
     }
     size_t sentNow() const { return probe->seen.size(); }
 
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
+    uitest::TempDir data{"pause"};
     std::unique_ptr<PauseMgr> mgr;
     std::unique_ptr<FakeAds> ads;
     std::unique_ptr<BusProbe> probe;

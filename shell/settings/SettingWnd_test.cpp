@@ -36,31 +36,17 @@
 #include "shell/settings/LanguageWnd.h"
 #include "shell/settings/SettingMgr.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsUi : public ::testing::Test {
+class SettingsUi : public uitest::ShellUiTest {
 protected:
+    SettingsUi() : ShellUiTest("settings") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("pp-settings-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        phone::JavaBridge::Instance().Reset();
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        cfg.seed = 3;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        engine::PlayerPrefs::SetString("device.SystemLanguage", "English");
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
+        StartShell(Options(3).NoScreen().Language("English"));
         SoundManager::instance() = SoundManager();
         sound = std::make_unique<SoundMgr>();
         vib = std::make_unique<VibratorMgr>();
@@ -68,8 +54,7 @@ protected:
         for (IMgr* m : std::initializer_list<IMgr*>{sound.get(), vib.get(), settings.get()}) m->InitMgr();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{MsgID::OpenGuide, MsgID::SwitchBgSoundStatus,
                                                                         MsgID::SwitchSoundStatus, MsgID::OpenVibrator});
-        main = host->engine().scene().CreateObject("main");
-        main->AddComponent<SDKUtils>();
+        AddMain();
         savedUrl = AppParam::_PrivacyURL;
         savedOpen = SettingMgr::OpenURL();
     }
@@ -80,51 +65,18 @@ protected:
         settings.reset();
         vib.reset();
         sound.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        gui::Timers::Clear();
-        PlayerPrefsMgr::Clear();
-        LgeMgr::Reset();
-        MutilLge::Reset();
-        phone::JavaBridge::Instance().Reset();
-        fs::remove_all(dir);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick(int ms = 16) {
-        host->StepFrame(ms);
-        bus->OnUpdate(ms);
-        uiRoot->OnUpdate(ms);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.016) Tick();
-    }
-    void TapObject(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        gui::Rect r = o->globalRect();
-        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
-        Tick();
-        Tick();
+        StopShell();
     }
     SettingWnd* OpenSettings() {
         EXPECT_EQ(Msg::Send(MsgID::OpenSettingWnd)->_I(), 1);
         Run(0.4);
         return settings->_UI.get();
     }
-    static std::string Local(const std::string& key) { return MutilLge::GetValue(key).value_or("?"); }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<SoundMgr> sound;
     std::unique_ptr<VibratorMgr> vib;
     std::unique_ptr<SettingMgr> settings;
     std::unique_ptr<BusProbe> probe;
-    engine::GameObject* main = nullptr;
     std::string savedUrl;
     std::function<void(const std::string&)> savedOpen;
 };

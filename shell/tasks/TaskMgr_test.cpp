@@ -34,6 +34,7 @@
 #include "shell/tasks/TaskManager.h"
 #include "shell/tasks/TaskWnd.h"
 #include "shell/testing/BusProbe.h"
+#include "shell/testing/ShellUiTest.h"
 
 namespace fs = std::filesystem;
 
@@ -292,23 +293,12 @@ TEST_F(TaskList, AStoredListKeepsEveryKnownEntryDropsUnknownOnesAndGainsNewRows)
 }
 
 // The window over the real table and packages.
-class TaskWindow : public ::testing::Test {
+class TaskWindow : public uitest::ShellUiTest {
 protected:
+    TaskWindow() : ShellUiTest("taskwnd") {}
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("pp-taskwnd-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        engine::EngineConfig cfg;
-        cfg.dataDir = (dir / "data").string();
-        cfg.assetsDir = PP_ASSETS_DIR;
-        host = std::make_unique<engine::HeadlessHost>(cfg);
-        PlayerPrefsMgr::Clear();
+        StartShell(Options(0).Utils().NoScreen());
         TaskManager::instance().Unload();
-        guiRoot = gui::GRoot::Attach(host->engine());
-        bus = std::make_unique<MessageCenter>();
-        uiRoot = std::make_unique<UIRoot>();
-        uiRoot->InitMgr();
-        gui::UIPackage::AddPackage("UI/UtilsPkg");
         tasks = std::make_unique<TaskMgr>();
         tasks->InitMgr();
         probe = std::make_unique<BusProbe>(std::initializer_list<MsgID>{
@@ -318,39 +308,12 @@ protected:
     void TearDown() override {
         probe.reset();
         tasks.reset();
-        uiRoot.reset();
-        bus.reset();
-        gui::UIPackage::RemoveAllPackages();
-        guiRoot.reset();
-        host.reset();
-        PlayerPrefsMgr::Clear();
+        StopShell();
         TaskManager::instance().Unload();
-        fs::remove_all(dir);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick(int ms = 16) {
-        host->StepFrame(ms);
-        bus->OnUpdate(ms);
-        uiRoot->OnUpdate(ms);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.016) Tick();
-    }
-    void TapObject(const std::shared_ptr<gui::GObject>& o) {
-        ASSERT_TRUE(o);
-        gui::Rect r = o->globalRect();
-        host->Tap(r.x + r.w / 2, r.y + r.h / 2);
-        Tick();
-        Tick();
     }
     TaskWnd* Wnd() { return tasks->_TaskWnd.get(); }
     std::shared_ptr<gui::GComponent> Item(int i) { return Wnd()->_List->GetChildAt(i)->asCom(); }
 
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::shared_ptr<gui::GRoot> guiRoot;
-    std::unique_ptr<MessageCenter> bus;
-    std::unique_ptr<UIRoot> uiRoot;
     std::unique_ptr<TaskMgr> tasks;
     std::unique_ptr<BusProbe> probe;
 };
