@@ -85,6 +85,7 @@ static void BM_BlocksWindowFrameWhileDragging(benchmark::State& state) {
         h.PointerMove(x, y);
         ++frame;
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
     h.PointerUp(700, 1200);
@@ -122,6 +123,7 @@ static void BM_BlocksWindowFrameWhileTwoLinesClear(benchmark::State& state) {
         }
         ++frame;
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }

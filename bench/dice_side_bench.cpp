@@ -35,6 +35,7 @@ void Frames(benchmark::State& state, app::AppDriver& d, int every, const std::fu
     for (auto _ : state) {
         if (every > 0 && ++frame % every == 0) open();
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }

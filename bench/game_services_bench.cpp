@@ -32,6 +32,7 @@ static void BM_MainWindowFrame(benchmark::State& state) {
     auto& h = d->host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -46,6 +47,7 @@ static void BM_AchievementWindowFrame(benchmark::State& state) {
     auto& h = d->host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -59,6 +61,7 @@ static void BM_AchievementToastFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (frame++ % 170 == 0) Msg::Send(MsgID::ShowScoreTip, 12);
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -73,6 +76,7 @@ static void BM_LeaderboardOverlayFrame(benchmark::State& state) {
     auto& h = d->host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -86,6 +90,7 @@ static void BM_PhbWndFrame(benchmark::State& state) {
     auto& h = d->host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }

@@ -89,6 +89,7 @@ static void BM_MahjongWindowFrameDuringMatch(benchmark::State& state) {
         }
         ++frame;
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -104,6 +105,7 @@ static void BM_MahjongWindowFrameDuringShuffle(benchmark::State& state) {
     for (auto _ : state) {
         if (!Mahjong::GlobalData::_IsShuffle) Msg::Send(MsgID::MahjongParams, 1);
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }
@@ -144,6 +146,7 @@ static void BM_MahjongSideWindowFrame(benchmark::State& state) {
     state.SetLabel(names[state.range(0)]);
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }

@@ -42,6 +42,7 @@ static void BM_MoreGamesWindowFrame(benchmark::State& state) {
     auto& h = d.host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
 }

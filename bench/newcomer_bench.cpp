@@ -27,6 +27,7 @@ std::unique_ptr<app::AppDriver> boot(const char* name) {
 void frames(benchmark::State& state, app::AppDriver& d) {
     for (auto _ : state) {
         d.host().StepFrame(16);
+        d.host().engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         d.host().engine().Draw();
     }
 }

@@ -66,6 +66,7 @@ static void BM_WaterWindowFrameTwoPours(benchmark::State& state) {
         }
         ++frame;
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
     state.counters["bottles"] = mgr && mgr->_Ctrl ? mgr->_Ctrl->_Group._Count() : 0;
@@ -88,6 +89,7 @@ static void BM_WaterWindowFrameAtRest(benchmark::State& state) {
     auto& h = d.host();
     for (auto _ : state) {
         h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
         h.engine().Draw();
     }
     std::filesystem::remove_all(dir);
