@@ -16,4 +16,10 @@ public:
     static int32_t Mod(int32_t a, int32_t b);
     static int64_t Div(int64_t a, int64_t b);
     static int64_t Mod(int64_t a, int64_t b);
+    // Sums of stored counters and scores stop at the ends of the range rather
+    // than overflow (a stored value may already sit at the top).
+    static int32_t SatAdd(int32_t a, int64_t b) {
+        int64_t s = static_cast<int64_t>(a) + b;
+        return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : static_cast<int32_t>(s);
+    }
 };

@@ -1,5 +1,6 @@
 #include "games/blocks/Els1010.h"
 
+#include "framework/util/CSharpMath.h"
 #include "services/ranking/GameServicesIds.h"
 
 #include <memory>
@@ -155,7 +156,7 @@ void Els1010::Bindings() {
             engine::Log::Error("Els1010: ElsAddScore needs three integers");
             return MsgRstInt::One();
         }
-        SetScore(_Params.score + r->_Value1 + r->_Value2);
+        SetScore(CSharpMath::SatAdd(_Params.score, static_cast<int64_t>(r->_Value1) + r->_Value2));
         if (auto* w = Window()) {
             w->SetScore(_Params.score, _Params._MaxScore, r->_Value1, r->_Value2);
             w->SaveData();

@@ -9,6 +9,7 @@
 #include "framework/bus/Msg.h"
 #include "framework/save/JsonUtil.h"
 #include "framework/save/PlayerPrefsMgr.h"
+#include "framework/util/CSharpMath.h"
 #include "framework/save/Serialization.h"
 #include "framework/util/BigData.h"
 #include "framework/util/BoxNumManager.h"
@@ -90,7 +91,7 @@ void TaskDataMgr::LoginCount() {
     int32_t today = TaskData::Today();
     for (auto& t : _Data) {
         if (t->_Type() != static_cast<int32_t>(TaskType::LJ_Login) || t->_Time == today) continue;
-        t->SetProgress(t->_Progress + 1);
+        t->SetProgress(CSharpMath::SatAdd(t->_Progress, 1));
         t->_Time = today;
     }
     _IsNeedSave = true;
@@ -103,7 +104,7 @@ void TaskDataMgr::CompleteTask(TaskType type, int32_t amount, bool add) {
         TaskData* t = _Data[i].get();
         if (t->_Type() != static_cast<int32_t>(type)) continue;
         if (t->IsDailyTask() && t->_Time == today) continue;
-        t->SetProgress(add ? t->_Progress + amount : amount);
+        t->SetProgress(add ? CSharpMath::SatAdd(t->_Progress, amount) : amount);
     }
     _IsNeedSave = true;
 }

@@ -422,3 +422,11 @@ TEST_F(TaskWindow, ThePackageHoldsEveryChildAndTransitionTheWindowLooksUp) {
 }
 
 }  // namespace
+
+TEST_F(TaskList, ProgressAtTheTopOfTheRangeStaysThere) {
+    Start(40);
+    ASSERT_NE(T(21), nullptr);
+    T(21)->_Progress = INT32_MAX - 1;
+    Report(TaskType::LJ_Time, 50);
+    EXPECT_EQ(P(21), INT32_MAX);
+}

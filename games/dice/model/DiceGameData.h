@@ -53,7 +53,11 @@ public:
     int32_t _Score() const { return _Score_; }
     // Sets the score; true when it is a new best (the best follows it).
     bool SetScore(int32_t score);
-    bool ScoreAdd(int32_t n) { return SetScore(_Score_ + n); }
+    bool ScoreAdd(int32_t n) {
+        // A stored score at the top of the range stays there.
+        int64_t s = static_cast<int64_t>(_Score_) + n;
+        return SetScore(s > INT32_MAX ? INT32_MAX : s < 0 ? 0 : static_cast<int32_t>(s));
+    }
     void CollectAdd(int32_t n) { _CollectScore += n; }
 
     // A new game's values; the best is kept.

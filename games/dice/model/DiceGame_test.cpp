@@ -129,3 +129,10 @@ TEST(DiceGame, ToolPieceStaysInHandUntilItLands) {
         EXPECT_FALSE(g._Current(false)._IsSuper) << step;
     }
 }
+
+TEST(DiceGameData, AScoreAtTheTopOfTheRangeStaysThere) {
+    Dice::DiceGameData data;
+    data.SetScore(INT32_MAX - 5);
+    data.ScoreAdd(100);
+    EXPECT_EQ(data._Score(), INT32_MAX);
+}
