@@ -233,10 +233,11 @@ void subtract(const SDL_Rect& r, const SDL_Rect& c, std::vector<SDL_Rect>& out) 
 }  // namespace
 
 size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
-                               std::vector<std::vector<SDL_Rect>>* parts) const {
+                               std::vector<std::vector<SDL_Rect>>* parts, size_t limit) const {
     const auto& cmds = list.cmds;
     hidden.assign(cmds.size(), false);
     if (parts) parts->assign(cmds.size(), {});
+    limit = std::min(limit, cmds.size());
     if (!software_ || !unitScale_) return 0;
     auto& cache = TextureCache::inst();
     // Screen rectangles that later calls fill with opaque pixels, latest last.
@@ -263,7 +264,7 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
         r.h = static_cast<int>(std::floor(y1)) - 2 - r.y;
         if (r.w > 0 && r.h > 0 && static_cast<int64_t>(r.w) * r.h >= 4096) covers.push_back({i, r});
     };
-    for (size_t i = 0; i < cmds.size(); ++i) {
+    for (size_t i = 0; i < limit; ++i) {
         const DrawCommand& c = cmds[i];
         bool texture = c.kind == DrawCommand::Kind::Texture, nine = c.kind == DrawCommand::Kind::NineSlice;
         if ((!texture && !nine) || !c.tex || c.c.a != 255 || c.m.b != 0 || c.m.c != 0 || c.m.a <= 0 || c.m.d <= 0) continue;
@@ -293,7 +294,7 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
         addCover(i, c, *area, px1, py1, px2, py2, d.x + l, d.y + t, d.x + d.w - r, d.y + d.h - b);
     }
     size_t n = 0;
-    for (size_t i = 0; i < cmds.size() && !covers.empty(); ++i) {
+    for (size_t i = 0; i < limit && !covers.empty(); ++i) {
         SDL_Rect a;
         if (!touchedArea(cmds[i], a)) continue;
         for (auto it = covers.rbegin(); it != covers.rend() && it->first > i; ++it)
@@ -323,6 +324,12 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
         }
     }
     return n;
+}
+
+double DrawContext::TouchedPixels(const DrawCommand& c) {
+    SDL_Rect a;
+    if (!touchedArea(c, a)) return 0;
+    return static_cast<double>(std::max(a.w, 0)) * std::max(a.h, 0);
 }
 
 bool DrawContext::copiedOneToOne(const DrawCommand& c) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -78,9 +79,12 @@ public:
     // Marks the calls of the list that draw nothing visible: entirely under
     // opaque pixels drawn later (software renderer at 1:1 only). Returns the
     // count. With parts, a picture copied 1:1 that is mostly under them gets
-    // the rectangles where it still shows.
+    // the rectangles where it still shows. Only the calls before limit are
+    // looked at, as if the list ended there.
     size_t FindHidden(const DrawList& list, std::vector<bool>& hidden,
-                      std::vector<std::vector<SDL_Rect>>* parts = nullptr) const;
+                      std::vector<std::vector<SDL_Rect>>* parts = nullptr, size_t limit = SIZE_MAX) const;
+    // About how many screen pixels a call touches (0 when not known).
+    static double TouchedPixels(const DrawCommand& c);
     // A call made at its place in the frame (a hook that draws by itself).
     void Deferred(std::function<void(DrawContext&)> fn);
     bool software() const { return software_; }

@@ -247,4 +247,64 @@ TEST_F(DrawCacheTest, APictureMostlyUnderOpaqueOnesIsDrawnWhereItShows) {
     }
 }
 
+// A still board (overlapping translucent tiles) is drawn from a copy kept
+// of it; a change inside it, a picture over it moving away from what it hid,
+// and a tile moving on top each give the frame drawn whole.
+TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    root->AddChild(UIPackage::CreateObject("Sample", "Main"));
+    std::vector<std::shared_ptr<GGraph>> tiles;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 9; ++x) {
+            auto t = rect(30.f + 70.f * static_cast<float>(x), 120.f + 80.f * static_cast<float>(y), 90, 100,
+                          {static_cast<uint8_t>(40 + 20 * x), 120, static_cast<uint8_t>(30 + 15 * y), 0xB0});
+            tiles.push_back(t);
+            root->AddChild(t);
+        }
+    // An opaque picture over part of the board: what it hides is left out.
+    auto panel = std::make_shared<GImage>();
+    panel->SetIcon("ui://Common/panel");
+    panel->SetSize(300, 400);
+    panel->SetXY(200, 300);
+    root->AddChild(panel);
+    spinner = rect(600, 20, 40, 40, {255, 180, 40, 255});
+    root->AddChild(spinner);
+    for (int i = 0; i < 3; ++i) Cached();
+    auto cached = Cached();
+    EXPECT_TRUE(root->drewKeptLayer());
+    EXPECT_LT(root->drawnCalls(), 10u);
+    EXPECT_EQ(Differing(cached, Fresh()), 0u);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"tile in the middle recoloured", [&] { tiles[50]->SetFillColor({250, 20, 20, 0xB0}); }},
+        {"tile in the middle gone", [&] { tiles[50]->SetVisible(false); }},
+        {"first tile moved", [&] { tiles[0]->SetX(34); }},
+        {"panel moved off what it hid", [&] { panel->SetXY(20, 900); }},
+        {"panel gone", [&] { panel->SetVisible(false); }},
+        {"tile lifted on top", [&] { root->AddChild(tiles[60]); }},
+        {"texture cache cleared", [&] { TextureCache::inst().Clear(); }},
+    };
+    for (auto& [what, change] : changes) {
+        change();
+        for (int frame = 0; frame < 3; ++frame) {
+            auto cached = Cached();
+            bool kept = root->drewKeptLayer();
+            EXPECT_EQ(Differing(cached, Fresh()), 0u) << what << ", frame " << frame;
+            if (frame == 2) {
+                EXPECT_TRUE(kept) << what;
+            }
+        }
+    }
+    // A tile moving every frame: what is drawn before it stays kept.
+    for (int frame = 0; frame < 4; ++frame) {
+        tiles[104]->SetX(tiles[104]->x() + 3);
+        auto cached = Cached();
+        bool kept = root->drewKeptLayer();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << "moving tile, frame " << frame;
+        if (frame > 0) {
+            EXPECT_TRUE(kept) << "moving tile, frame " << frame;
+        }
+    }
+}
+
 }  // namespace gui

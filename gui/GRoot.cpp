@@ -492,25 +492,6 @@ bool GRoot::PrepareDraw(SDL_Renderer* r) {
     return list_->hasHooks || cache.generation() != lastGeneration_ || list_->cmds != lastList_->cmds;
 }
 
-namespace {
-// A fill over the whole design space with nothing but a colour: the dim
-// under a dialog. Everything drawn before it only shows through it.
-bool coversScreen(const DrawCommand& c) {
-    if (c.kind != DrawCommand::Kind::Polygon || c.tex || c.pts.size() != 4 || c.m.b != 0 || c.m.c != 0) return false;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (Vec2 p : c.pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    for (Vec2 p : c.pts)  // an upright rectangle: every corner on two edges
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
-    Rect b = c.m.Bounds({x0, y0, x1 - x0, y1 - y0});
-    if (c.clipped) b = b.Intersect(c.clip);
-    return b.x <= 0 && b.y <= 0 && b.x + b.w >= UIConfig::kDesignWidth && b.y + b.h >= UIConfig::kDesignHeight;
-}
-}  // namespace
 
 void GRoot::Draw(SDL_Renderer* r) {
     if (!r) return;
@@ -526,17 +507,12 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     const auto& cmds = list_->cmds;
     drewKeptLayer_ = false;
     drawnCalls_ = cmds.size();
-    // Under a dialog the window and its dim are drawn from a copy kept of
-    // them while the calls that drew them stay the same. Only where the copy
-    // is exact: the software renderer drawing 1:1 into the design space.
-    size_t cover = cmds.size();
-    for (size_t i = cmds.size(); i-- > 0;)
-        if (coversScreen(cmds[i]) && !cmds[i].hook) {
-            cover = i;
-            break;
-        }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
+    // The picture of the calls that begin the frame and stayed the same (a
+    // still board, a window under a dialog and its dim) is drawn from a copy
+    // kept of it. Only where the copy is exact: the software renderer
+    // drawing 1:1 into the design space.
     bool exact = drawCaches && dc.software() && dc.unitScale() && ow == UIConfig::kDesignWidth &&
                  oh == UIConfig::kDesignHeight && SDL_GetRenderTarget(r) == nullptr;
     auto& cache = TextureCache::inst();
@@ -547,23 +523,34 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     const std::vector<bool>* skip = hiddenCalls_ ? &hidden : nullptr;
     const std::vector<std::vector<SDL_Rect>>* shown = drawCaches ? &parts : nullptr;
     size_t from = 0;
-    if (exact && cover < cmds.size()) {
-        bool hooked = false;
-        for (size_t i = 0; i <= cover && !hooked; ++i) hooked = cmds[i].kind == DrawCommand::Kind::Hook;
-        auto samePrefix = [&](const std::vector<DrawCommand>& other) {
-            return !hooked && other.size() >= cover + 1 && std::equal(cmds.begin(), cmds.begin() + static_cast<long>(cover) + 1, other.begin());
-        };
-        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && layerCmds_.size() == cover + 1 &&
-            samePrefix(layerCmds_)) {
+    if (exact) {
+        // The calls the same as the last frame's, from the first (a hook
+        // never is: what it draws is not known).
+        size_t same = 0;
+        if (lastGeneration_ == cache.generation()) {
+            const auto& last = lastList_->cmds;
+            size_t n = std::min(cmds.size(), last.size());
+            while (same < n && cmds[same] == last[same]) ++same;
+        }
+        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && !layerCmds_.empty() &&
+            layerCmds_.size() <= cmds.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin())) {
             SDL_RenderSetClipRect(r, nullptr);
             SDL_RenderCopy(r, layerTex_, nullptr, nullptr);
             drewKeptLayer_ = true;
-            from = cover + 1;
-            drawnCalls_ = cmds.size() - from;
-        } else if (lastGeneration_ == cache.generation() && samePrefix(lastList_->cmds)) {
-            // The same for a second frame: worth keeping.
-            dc.Replay(*list_, 0, cover + 1, skip, shown);
-            from = cover + 1;
+            from = layerCmds_.size();
+        }
+        // A longer run that stayed the same for a second frame is kept when
+        // it draws more than a copy of the screen costs.
+        double area = 0;
+        for (size_t i = from; i < same; ++i) area += DrawContext::TouchedPixels(cmds[i]);
+        if (same > from && area >= static_cast<double>(ow) * oh) {
+            // Drawn as if the frame ended there: what later calls hide now
+            // may show in a later frame.
+            std::vector<bool> prefixHidden;
+            std::vector<std::vector<SDL_Rect>> prefixParts;
+            size_t n = dc.FindHidden(*list_, prefixHidden, &prefixParts, same);
+            dc.Replay(*list_, from, same, n ? &prefixHidden : nullptr, &prefixParts);
+            from = same;
             if (!layerTex_ || layerRenderer_ != r) {
                 DropLayer();
                 layerTex_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
@@ -574,16 +561,18 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             int pitch = 0;
             layerCmds_.clear();
             if (layerTex_ && SDL_LockTexture(layerTex_, nullptr, &px, &pitch) == 0) {
+                SDL_RenderSetClipRect(r, nullptr);
                 bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) == 0;
                 SDL_UnlockTexture(layerTex_);
                 if (ok) {
-                    layerCmds_.assign(cmds.begin(), cmds.begin() + static_cast<long>(cover) + 1);
+                    layerCmds_.assign(cmds.begin(), cmds.begin() + static_cast<long>(same));
                     layerGeneration_ = cache.generation();
                 }
             }
         }
-    } else if (layerTex_ && cover == cmds.size()) {
-        DropLayer();  // no dialog now: the copy's memory goes
+        drawnCalls_ = cmds.size() - from;
+    } else if (layerTex_ && drawCaches) {
+        DropLayer();  // no exact copy here: its memory goes
     }
     dc.Replay(*list_, from, cmds.size(), skip, shown);
     lastGeneration_ = cache.generation();
