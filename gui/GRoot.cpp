@@ -39,7 +39,8 @@ struct GRoot::Layered {
     int order;
 };
 
-GRoot::GRoot() : list_(std::make_unique<DrawList>()), lastList_(std::make_unique<DrawList>()) {
+GRoot::GRoot()
+    : list_(std::make_unique<DrawList>()), lastList_(std::make_unique<DrawList>()), olderList_(std::make_unique<DrawList>()) {
     SetName("GRoot");
     SetSize(UIConfig::kDesignWidth, UIConfig::kDesignHeight);
 }
@@ -524,13 +525,15 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     const std::vector<std::vector<SDL_Rect>>* shown = drawCaches ? &parts : nullptr;
     size_t from = 0;
     if (exact) {
-        // The calls the same as the last frame's, from the first (a hook
-        // never is: what it draws is not known).
+        // The calls the same as the last two frames', from the first (a hook
+        // never is: what it draws is not known). Two, so that calls changing
+        // every other frame do not make a copy each frame that is never used.
         size_t same = 0;
-        if (lastGeneration_ == cache.generation()) {
+        if (lastGeneration_ == cache.generation() && olderGeneration_ == cache.generation()) {
             const auto& last = lastList_->cmds;
-            size_t n = std::min(cmds.size(), last.size());
-            while (same < n && cmds[same] == last[same]) ++same;
+            const auto& older = olderList_->cmds;
+            size_t n = std::min({cmds.size(), last.size(), older.size()});
+            while (same < n && cmds[same] == last[same] && cmds[same] == older[same]) ++same;
         }
         if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && !layerCmds_.empty() &&
             layerCmds_.size() <= cmds.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin())) {
@@ -575,7 +578,9 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
         DropLayer();  // no exact copy here: its memory goes
     }
     dc.Replay(*list_, from, cmds.size(), skip, shown);
+    olderGeneration_ = lastGeneration_;
     lastGeneration_ = cache.generation();
+    std::swap(olderList_, lastList_);
     std::swap(list_, lastList_);
 }
 

@@ -106,9 +106,10 @@ private:
     int frames_ = 0;
     // Drawing: this frame's calls, the last drawn frame's, and the picture of
     // everything up to the last full-screen dim (the window under a dialog).
-    std::unique_ptr<DrawList> list_, lastList_;
+    // (and the one before it).
+    std::unique_ptr<DrawList> list_, lastList_, olderList_;
     SDL_Renderer* preparedFor_ = nullptr;
-    uint64_t lastGeneration_ = 0;
+    uint64_t lastGeneration_ = 0, olderGeneration_ = 0;
     SDL_Texture* layerTex_ = nullptr;
     SDL_Renderer* layerRenderer_ = nullptr;
     std::vector<DrawCommand> layerCmds_;
