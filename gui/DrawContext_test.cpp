@@ -252,7 +252,7 @@ TEST_F(DrawCacheTest, APictureMostlyUnderOpaqueOnesIsDrawnWhereItShows) {
 // and a tile moving on top each give the frame drawn whole.
 TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
     ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
-    root->AddChild(UIPackage::CreateObject("Sample", "Main"));
+    // (No window under the board: the colour the frame is cleared to shows.)
     std::vector<std::shared_ptr<GGraph>> tiles;
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 9; ++x) {
@@ -283,6 +283,7 @@ TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
         {"panel gone", [&] { panel->SetVisible(false); }},
         {"tile lifted on top", [&] { root->AddChild(tiles[60]); }},
         {"texture cache cleared", [&] { TextureCache::inst().Clear(); }},
+        {"clear colour", [&] { host->engine().clearR = 200; }},
     };
     for (auto& [what, change] : changes) {
         change();

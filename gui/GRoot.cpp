@@ -535,7 +535,12 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             size_t n = std::min({cmds.size(), last.size(), older.size()});
             while (same < n && cmds[same] == last[same] && cmds[same] == older[same]) ++same;
         }
-        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && !layerCmds_.empty() &&
+        // The copy holds the colour the frame was cleared to as well.
+        uint32_t clear = 0;
+        if (engine::Engine* e = engine::Engine::Instance())
+            clear = (uint32_t{e->clearR} << 16) | (uint32_t{e->clearG} << 8) | e->clearB;
+        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && layerClear_ == clear &&
+            !layerCmds_.empty() &&
             layerCmds_.size() <= cmds.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin())) {
             SDL_RenderSetClipRect(r, nullptr);
             SDL_RenderCopy(r, layerTex_, nullptr, nullptr);
@@ -570,6 +575,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
                 if (ok) {
                     layerCmds_.assign(cmds.begin(), cmds.begin() + static_cast<long>(same));
                     layerGeneration_ = cache.generation();
+                    layerClear_ = clear;
                 }
             }
         }

@@ -114,6 +114,7 @@ private:
     SDL_Renderer* layerRenderer_ = nullptr;
     std::vector<DrawCommand> layerCmds_;
     uint64_t layerGeneration_ = 0;
+    uint32_t layerClear_ = 0;
     size_t drawnCalls_ = 0;
     size_t hiddenCalls_ = 0;
     bool drewKeptLayer_ = false;
