@@ -6,71 +6,22 @@
 #include <cmath>
 
 #include "engine/Input.h"
+#include "phone/BlockFont.h"
 #include "phone/ads/AdSimulator.h"
 
 namespace phone {
 
 namespace {
-// A 5 x 7 block font: the overlay must not depend on the UI toolkit's fonts.
-const char* glyph(char c) {
-    switch (c) {
-        case 'A': return " ### #   ##   #######   ##   ##   #";
-        case 'B': return "#### #   ##   ##### #   ##   ##### ";
-        case 'C': return " ### #   ##    #    #    #   # ### ";
-        case 'D': return "#### #   ##   ##   ##   ##   ##### ";
-        case 'E': return "######    #    #### #    #    #####";
-        case 'G': return " ### #   ##    # ####   ##   # ####";
-        case 'H': return "#   ##   ##   #######   ##   ##   #";
-        case 'I': return " ###   #    #    #    #    #   ### ";
-        case 'L': return "#    #    #    #    #    #    #####";
-        case 'N': return "#   ###  ## # ##  ###   ##   ##   #";
-        case 'O': return " ### #   ##   ##   ##   ##   # ### ";
-        case 'P': return "#### #   ##   ##### #    #    #    ";
-        case 'R': return "#### #   ##   ##### # #  #  # #   #";
-        case 'S': return " #####    #     ###     #    ##### ";
-        case 'T': return "#####  #    #    #    #    #    #  ";
-        case 'U': return "#   ##   ##   ##   ##   ##   # ### ";
-        case 'V': return "#   ##   ##   ##   ##   # # #   #  ";
-        case 'W': return "#   ##   ##   ## # ## # ## # # # # ";
-        case 'X': return "#   ##   # # #   #   # # #   ##   #";
-        case 'Z': return "#####    #   #   #   #   #    #####";
-        case '0': return " ### #   ##  ### # ###  ##   # ### ";
-        case '1': return "  #   ##    #    #    #    #   ### ";
-        case '2': return " ### #   #    #  ##  #   #    #####";
-        case '3': return " ### #   #    #  ##     ##   # ### ";
-        case '4': return "   #   ##  # # #   ######    #    #";
-        case '5': return "######    ####     #    ##   # ### ";
-        case '6': return " ### #    #    #### #   ##   # ### ";
-        case '7': return "#####    #   #   #    #    #    #  ";
-        case '8': return " ### #   ##   # ### #   ##   # ### ";
-        case '9': return " ### #   ##   # ####    #    # ### ";
-        case '_': return "                              #####";
-        case ':': return "       ##   ##        ##   ##      ";
-        default: return nullptr;
-    }
-}
-
 void fill(SDL_Renderer* r, float x, float y, float w, float h, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 a = 255) {
     SDL_SetRenderDrawColor(r, cr, cg, cb, a);
     SDL_FRect rect{x, y, w, h};
     SDL_RenderFillRectF(r, &rect);
 }
 
-// Text centred on cx, `px` design pixels per font pixel.
+// White text centred on cx, `px` design pixels per font pixel.
 void text(SDL_Renderer* r, const std::string& s, float cx, float y, float px) {
-    float width = static_cast<float>(s.size()) * 6 * px - px;
-    float x = cx - width / 2;
     SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
-    for (char c : s) {
-        if (const char* g = glyph(c)) {
-            for (int i = 0; i < 35; ++i)
-                if (g[i] == '#') {
-                    SDL_FRect rect{x + static_cast<float>(i % 5) * px, y + static_cast<float>(i / 5) * px, px, px};
-                    SDL_RenderFillRectF(r, &rect);
-                }
-        }
-        x += 6 * px;
-    }
+    DrawBlockText(r, s, cx, y, px, true);
 }
 
 bool inside(float x, float y, float rx, float ry, float rw, float rh) {

@@ -53,9 +53,4 @@ private:
     double now_ = 0;
 };
 
-// Draws text in a 5 x 7 block font, `px` design pixels per font pixel; the
-// platform's screens do not use the game's fonts. Letters are drawn upper case.
-void DrawBlockText(SDL_Renderer* r, const std::string& s, float x, float y, float px, bool centred);
-float BlockTextWidth(const std::string& s, float px);
-
 }  // namespace phone
