@@ -6,6 +6,7 @@
 #include "framework/boot/AppParam.h"
 #include "framework/bus/IMsgRst.h"
 #include "framework/bus/Msg.h"
+#include "framework/effects/NotePlate.h"
 #include "framework/game/GameCtrl.h"
 #include "framework/lang/MutilLge.h"
 #include "framework/save/PlayerPrefsMgr.h"
@@ -249,44 +250,16 @@ void MainWnd::PopLocked(const std::string& text, int32_t entry) {
     // springs up, rises and fades.
     gui::GRoot* root = gui::GRoot::inst();
     if (!root) return;
-    auto label = std::make_shared<gui::GTextField>();
-    gui::TextFormat fmt = label->textFormat();
-    fmt.size = 36;
-    fmt.color = gui::Color::White();
-    fmt.outline = 3;
-    fmt.outlineColor = gui::Color{42, 26, 94, 255};
-    fmt.align = gui::AlignType::Center;
-    label->SetTextFormat(fmt);
-    label->SetAutoSize(gui::AutoSizeType::Both);
-    label->SetText(text);
-    label->SetTouchable(false);
-    const float padX = 34, padY = 16;
-    float w = std::min(680.0f, label->width() + 2 * padX), h = label->height() + 2 * padY;
-    if (label->width() > w - 2 * padX) {
-        label->SetAutoSize(gui::AutoSizeType::Shrink);
-        label->SetSize(w - 2 * padX, h - 2 * padY);
-    }
-    auto note = std::make_shared<gui::GComponent>();
-    note->SetSize(w, h);
-    note->SetTouchable(false);
-    auto shadow = std::make_shared<gui::GGraph>();
-    shadow->SetShape(gui::ShapeType::RoundRect);
-    shadow->SetCornerRadius(h / 2);
-    shadow->SetFillColor(gui::Color{18, 12, 51, 72});
-    shadow->SetSize(w, h);
-    shadow->SetXY(0, 6);
-    auto plate = std::make_shared<gui::GGraph>();
-    plate->SetShape(gui::ShapeType::RoundRect);
-    plate->SetCornerRadius(h / 2);
-    plate->SetFillColor(gui::Color{59, 42, 107, 240});
-    plate->SetStrokeColor(gui::Color{255, 200, 61, 255});
-    plate->SetStrokeWidth(4);
-    plate->SetSize(w, h);
-    label->SetXY(padX, padY);
-    note->AddChild(shadow);
-    note->AddChild(plate);
-    note->AddChild(label);
-    note->SetPivot(0.5f, 0.5f, true);
+    NotePlate::Style style;
+    style.fontSize = 36;
+    style.padX = 34;
+    style.padY = 16;
+    style.maxWidth = 680;
+    style.fill = gui::Color{59, 42, 107, 240};
+    style.stroke = gui::Color{255, 200, 61, 255};
+    style.shadow = true;
+    auto note = NotePlate::Make(text, style);
+    const float w = note->width();
     Vector2 at = AppParam::offxy;
     if (entry >= 0 && static_cast<size_t>(entry) < _LockImgs.size() && _LockImgs[static_cast<size_t>(entry)]) {
         auto tile = _LockImgs[static_cast<size_t>(entry)];
