@@ -65,7 +65,7 @@ void AdSimulator::Install(engine::Engine& engine) {
 }
 
 void AdSimulator::Reset() {
-    pending_.clear();
+    pending_.Clear();
     loadScripts_.clear();
     showScripts_.clear();
     calls_.clear();
@@ -74,15 +74,11 @@ void AdSimulator::Reset() {
 }
 
 void AdSimulator::Schedule(double delaySeconds, std::function<void()> fn, int32_t laterFrames) {
-    if (delaySeconds < 0) delaySeconds = 0;
-    if (laterFrames < 1) laterFrames = 1;
-    pending_.push_back({nextSeq_++, engine::Time::realtimeSinceStartup() + delaySeconds,
-                        engine::Time::frameCount() + laterFrames, std::move(fn)});
+    pending_.Schedule(delaySeconds, std::move(fn), laterFrames);
 }
 
 void AdSimulator::Pump() {
     double now = engine::Time::realtimeSinceStartup();
-    int64_t frame = engine::Time::frameCount();
     overlay_.Advance(now);
     // Drawing is hooked on first use, so the test ad draws above the UI that
     // hooked its own drawing at start-up.
@@ -108,23 +104,11 @@ void AdSimulator::Pump() {
                                  return !same || toggled || overlay_.active();
                              });
     }
-    std::vector<Pending> due;
-    for (size_t i = 0; i < pending_.size();) {
-        if (pending_[i].due <= now && pending_[i].frame <= frame) {
-            due.push_back(std::move(pending_[i]));
-            pending_.erase(pending_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
     uint32_t gen = generation_;
-    for (auto& p : due) {
+    for (auto& fn : pending_.TakeDue()) {
         // A reset from inside an answer drops the rest of this batch as well.
         if (gen != generation_) break;
-        if (p.fn) p.fn();
+        if (fn) fn();
     }
 }
 

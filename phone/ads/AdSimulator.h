@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "phone/LaterQueue.h"
 #include "phone/ads/AdOverlay.h"
 #include "phone/ads/AdTypes.h"
 
@@ -69,16 +70,9 @@ public:
 
 private:
     AdSimulator() = default;
-    struct Pending {
-        uint64_t seq;
-        double due;
-        int64_t frame;
-        std::function<void()> fn;
-    };
     using Key = std::pair<AdNetwork, AdKind>;
 
-    std::vector<Pending> pending_;
-    uint64_t nextSeq_ = 1;
+    LaterQueue pending_;
     std::map<Key, std::deque<bool>> loadScripts_;
     std::map<Key, std::deque<std::vector<AdEvent>>> showScripts_;
     std::vector<std::string> calls_;

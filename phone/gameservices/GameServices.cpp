@@ -89,7 +89,7 @@ void GameServices::Install(engine::Engine& engine) {
 }
 
 void GameServices::Reset() {
-    pending_.clear();
+    pending_.Clear();
     signInScript_.clear();
     calls_.clear();
     overlay_.Clear();
@@ -101,8 +101,7 @@ void GameServices::Reset() {
 }
 
 void GameServices::Schedule(double delaySeconds, std::function<void()> fn) {
-    pending_.push_back({engine::Time::realtimeSinceStartup() + std::max(0.0, delaySeconds),
-                        engine::Time::frameCount() + 1, nextSeq_++, std::move(fn)});
+    pending_.Schedule(delaySeconds, std::move(fn));
 }
 
 void GameServices::Pump() {
@@ -115,21 +114,8 @@ void GameServices::Pump() {
         auto token = installed_.lock();
         engine_->AddDrawHook([this, token](SDL_Renderer* r) { overlay_.Draw(r); });
     }
-    int64_t frame = engine::Time::frameCount();
-    std::vector<Pending> due;
-    for (size_t i = 0; i < pending_.size();) {
-        if (pending_[i].due <= now && pending_[i].frame <= frame) {
-            due.push_back(std::move(pending_[i]));
-            pending_.erase(pending_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
-    for (auto& p : due)
-        if (p.fn) p.fn();
+    for (auto& fn : pending_.TakeDue())
+        if (fn) fn();
 }
 
 void GameServices::Record(const std::string& line) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "phone/LaterQueue.h"
 #include "phone/gameservices/LeaderboardOverlay.h"
 
 namespace engine { class Engine; }
@@ -133,13 +134,6 @@ private:
         int32_t steps = 0;
         bool unlocked = false;
     };
-    struct Pending {
-        double due;
-        int64_t frame;
-        uint64_t seq;
-        std::function<void()> fn;
-    };
-
     void Schedule(double delaySeconds, std::function<void()> fn);
     void Record(const std::string& line);
     void EnsureLoaded();
@@ -154,8 +148,7 @@ private:
     std::map<std::string, std::vector<Entry>> boards_;
     std::map<std::string, Achieved> achievements_;
     std::deque<bool> signInScript_;
-    std::vector<Pending> pending_;
-    uint64_t nextSeq_ = 1;
+    LaterQueue pending_;
     std::vector<std::string> calls_;
     LeaderboardOverlay overlay_;
     std::weak_ptr<int> installed_;
