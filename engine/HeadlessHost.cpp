@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Png.h"
+#include "engine/SoftwareTarget.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ HeadlessHost::HeadlessHost(EngineConfig config, Boot boot) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) Log::Error(std::string("Headless host: no software renderer: ") + SDL_GetError());
+    else RegisterSoftwareSurface(renderer_, surface_);
     engine_->SetRenderer(renderer_);
     if (boot) boot(*engine_);
 }
@@ -27,7 +29,10 @@ HeadlessHost::~HeadlessHost() {
     // The UI may own textures on the renderer: let the engine and its layers go first.
     engine_.reset();
     Time::SetRealClock(nullptr);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        ForgetSoftwareSurface(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
 }
 
