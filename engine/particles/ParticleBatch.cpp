@@ -22,15 +22,18 @@ void ParticleBatch::Begin(SDL_Renderer* renderer, ParticleTextures* textures) {
 
 float ParticleBatch::Use(const std::string& image, ParticleBlend blend) {
     SDL_Texture* tex = nullptr;
+    TexturePixels pixels;
     float aspect = 1;
     if (textures_ && renderer_) {
         const auto& e = textures_->Get(renderer_, image);
         tex = e.texture;
+        pixels = e.view();
         aspect = e.aspect;
     }
     if (!hasRun_ || tex != texture_ || blend != blend_) {
         Flush();
         texture_ = tex;
+        pixels_ = pixels;
         blend_ = blend;
         hasRun_ = true;
     }
@@ -58,10 +61,15 @@ void ParticleBatch::Quad(float cx, float cy, float ux, float uy, float vx, float
 void ParticleBatch::Flush() {
     if (renderer_ && !indices_.empty()) {
         SDL_BlendMode mode = blend_ == ParticleBlend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture_) SDL_SetTextureBlendMode(texture_, mode);
-        else SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        int nv = static_cast<int>(vertices_.size()), ni = static_cast<int>(indices_.size());
+        SoftwareTarget target;
+        bool drawn = texture_ && pixels_.px && BeginDirectDrawing(renderer_, target) &&
+                     DrawSoftTriangles(target, pixels_, mode, vertices_.data(), nv, indices_.data(), ni);
+        if (!drawn) {
+            if (texture_) SDL_SetTextureBlendMode(texture_, mode);
+            else SDL_SetRenderDrawBlendMode(renderer_, mode);
+            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), nv, indices_.data(), ni);
+        }
         ++drawCalls_;
     }
     vertices_.clear();

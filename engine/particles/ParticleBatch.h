@@ -5,13 +5,15 @@
 #include <SDL.h>
 
 #include "engine/particles/EffectDef.h"
+#include "engine/particles/SoftTriangles.h"
 
 namespace engine {
 
 class ParticleTextures;
 
 // Gathers triangles that share a picture and a blend mode and hands each run
-// to SDL_RenderGeometry in one call. The vectors are kept between frames so a
+// to SDL_RenderGeometry in one call (or, on the headless software surface,
+// to our own exact rasteriser). The vectors are kept between frames so a
 // steady effect allocates nothing.
 class ParticleBatch {
 public:
@@ -36,6 +38,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     ParticleTextures* textures_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    TexturePixels pixels_;
     ParticleBlend blend_ = ParticleBlend::Normal;
     bool hasRun_ = false;
     std::vector<SDL_Vertex> vertices_;

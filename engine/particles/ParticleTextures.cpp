@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -29,10 +31,26 @@ const ParticleTextures::Entry& ParticleTextures::Get(SDL_Renderer* renderer, con
     auto file = Resources::Find(image);
     if (!file) {
         Log::Warning("Particles: image \"" + image + "\" not found; drawn untextured");
-    } else if (SDL_Surface* s = IMG_Load(file->c_str())) {
-        e.texture = SDL_CreateTextureFromSurface(renderer, s);
-        if (s->w > 0) e.aspect = static_cast<float>(s->h) / static_cast<float>(s->w);
-        SDL_FreeSurface(s);
+    } else if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
+        // The texture is made from the same ARGB8888 pixels we keep, so both
+        // ways of drawing it read the same texels.
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (s) {
+            e.texture = SDL_CreateTextureFromSurface(renderer, s);
+            if (s->w > 0) e.aspect = static_cast<float>(s->h) / static_cast<float>(s->w);
+            if (e.texture && s->w > 0 && s->h > 0 && SDL_LockSurface(s) == 0) {
+                e.w = s->w;
+                e.h = s->h;
+                e.pixels.resize(static_cast<size_t>(s->w) * s->h);
+                for (int y = 0; y < s->h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+                    std::copy(row, row + s->w, e.pixels.begin() + static_cast<ptrdiff_t>(y) * s->w);
+                }
+                SDL_UnlockSurface(s);
+            }
+            SDL_FreeSurface(s);
+        }
         if (!e.texture) Log::Warning("Particles: no texture for \"" + image + "\": " + SDL_GetError());
     } else {
         Log::Warning("Particles: cannot load \"" + *file + "\": " + IMG_GetError());

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/particles/SoftTriangles.h"
+
 
 namespace engine {
 
@@ -15,6 +17,10 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         float aspect = 1;  // height / width
+        // The texture's own pixels (ARGB8888), for drawing it without SDL.
+        std::vector<uint32_t> pixels;
+        TexturePixels view() const { return {pixels.empty() ? nullptr : pixels.data(), w, h}; }
+        int w = 0, h = 0;
     };
 
     ParticleTextures() = default;

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+#include <SDL.h>
+
+#include "engine/SoftwareTarget.h"
+
+namespace engine {
+
+// A texture's pixels as we keep them beside it: ARGB8888, rows of `w`.
+struct TexturePixels {
+    const uint32_t* px = nullptr;
+    int w = 0, h = 0;
+};
+
+// Textured triangles blended straight into a software target, pixel for
+// pixel as SDL 2's software renderer draws SDL_RenderGeometry triangles
+// (vertices snapped to whole pixels, pixel centres inside by the top-left
+// rule, the nearest texel from the snapped texel corners, colour and alpha
+// modulated and blended in whole numbers). It is several times faster: the
+// texel steps are carried along a row instead of divided out per pixel, a
+// row only visits the pixels inside, and clear texels are skipped (blending
+// them changes nothing).
+//
+// `idx` holds `n` indices, three per triangle. Blend is SDL's BLEND or ADD.
+// Returns false, having drawn nothing, where the triangles are beyond what it
+// draws exactly (texture coordinates outside 0..1, coordinates so large that
+// SDL's own sums overflow): draw those through SDL.
+bool DrawSoftTriangles(const SoftwareTarget& target, const TexturePixels& tex, SDL_BlendMode blend,
+                       const SDL_Vertex* v, int nv, const int* idx, int n);
+
+}  // namespace engine
