@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/SoftwareTarget.h"
 #include "engine/particles/ParticleWorld.h"
 #include "framework/bus/Msg.h"
 #include "framework/effects/CrashBox.h"
@@ -71,7 +72,7 @@ static void BM_HeavyEffectsFrameDrawn(benchmark::State& state) { HeavyFrames<tru
 BENCHMARK(BM_HeavyEffectsFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // With PP_BENCH_SHOT=file.png: the 20th frame of one moment saved, to compare
-// pictures between builds.
+// pictures between builds. PP_BENCH_SDL=1 draws it through SDL alone.
 static void BM_HeavyEffectsShot(benchmark::State& state) {
     const char* file = std::getenv("PP_BENCH_SHOT");
     if (!file) {
@@ -79,6 +80,7 @@ static void BM_HeavyEffectsShot(benchmark::State& state) {
         return;
     }
     engine::Log::SetConsoleEnabled(false);
+    engine::SetDirectDrawing(std::getenv("PP_BENCH_SDL") == nullptr);
     for (auto _ : state) {
         engine::HeadlessHost host(config(), app::Boot);
         host.StepMs(3000);
@@ -92,6 +94,7 @@ static void BM_HeavyEffectsShot(benchmark::State& state) {
         if (gFirework) PoolsMgr::Reset(gFirework);
         gFirework = nullptr;
     }
+    engine::SetDirectDrawing(true);
 }
 BENCHMARK(BM_HeavyEffectsShot)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -26,10 +31,24 @@ bool TopLeft(const Pt& a, const Pt& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    if ((a % b) != 0 && a < 0) --q;
-    return q;
+// floor(a / b) for |a| < 2^31, 0 < |b| <= 2^16: a double quotient is near
+// enough to a whole one that its floor never errs.
+inline int64_t FloorDivSmall(int64_t a, int64_t b) {
+    return static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+}
+
+// n = q * a + r, 0 <= r < a: estimated in double, then made exact.
+inline void DivMod(int64_t n, int64_t a, double inv, int64_t& q, int64_t& r) {
+    q = static_cast<int64_t>(std::floor(static_cast<double>(n) * inv));
+    r = n - q * a;
+    while (r < 0) {
+        --q;
+        r += a;
+    }
+    while (r >= a) {
+        ++q;
+        r -= a;
+    }
 }
 
 // x / 255 for 0 <= x <= 65535, exactly.
@@ -38,12 +57,10 @@ inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
 // A quotient carried along a row: value = q + r / area, 0 <= r < area.
 struct Stepper {
     int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-    void Start(int64_t n, int64_t step, int64_t a) {
+    void Start(int64_t n, int64_t step, int64_t a, double inv) {
         area = a;
-        q = FloorDiv(n, a);
-        r = n - q * a;
-        dq = FloorDiv(step, a);
-        dr = step - dq * a;
+        DivMod(n, a, inv, q, r);
+        DivMod(step, a, inv, dq, dr);
     }
     void Next() {
         q += dq;
@@ -56,6 +73,119 @@ struct Stepper {
 };
 
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+#if defined(__x86_64__) || defined(__i386__)
+#define PP_SOFT_AVX2 1
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+__attribute__((target("avx2"))) inline __m256i AlphaEverywhere(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
+}
+
+// Where eight neighbouring pixels of a row stand on one texel axis: lane j
+// is j steps on (q, r as in Stepper), and all eight move by (q8, r8).
+struct Lanes {
+    alignas(32) int32_t q[8];
+    alignas(32) int32_t r[8];
+    int32_t q8 = 0, r8 = 0;
+    void Make(const Stepper& s, double inv) {
+        for (int j = 0; j < 8; ++j) {
+            int64_t lq, lr;
+            DivMod((s.dq * s.area + s.dr) * j, s.area, inv, lq, lr);
+            q[j] = static_cast<int32_t>(lq);
+            r[j] = static_cast<int32_t>(lr);
+        }
+        int64_t q8l, r8l;
+        DivMod((s.dq * s.area + s.dr) * 8, s.area, inv, q8l, r8l);
+        q8 = static_cast<int32_t>(q8l);
+        r8 = static_cast<int32_t>(r8l);
+    }
+};
+
+// One row of a one-colour triangle, eight pixels at a time: the same sums as
+// the portable loop below, in 16-bit lanes (every product fits: 255 * 255).
+// `end` is the end of the picture's pixels: a full eight may be read and
+// written back up to there, the pixels beyond the row unchanged.
+__attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint32_t* end, const TexturePixels& tex,
+                                              const Stepper& u, const Stepper& v, const Lanes& ul, const Lanes& vl,
+                                              uint32_t ma, uint32_t mr, uint32_t mg, uint32_t mb, bool add) {
+    const __m256i area = _mm256_set1_epi32(static_cast<int32_t>(u.area));
+    const __m256i areaLess = _mm256_set1_epi32(static_cast<int32_t>(u.area - 1));
+    __m256i UQ, UR, VQ, VR;
+    // Lane j: the row's start plus j steps, carried.
+    UQ = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(u.q)), _mm256_load_si256(reinterpret_cast<const __m256i*>(ul.q)));
+    UR = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(u.r)), _mm256_load_si256(reinterpret_cast<const __m256i*>(ul.r)));
+    VQ = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(v.q)), _mm256_load_si256(reinterpret_cast<const __m256i*>(vl.q)));
+    VR = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(v.r)), _mm256_load_si256(reinterpret_cast<const __m256i*>(vl.r)));
+    __m256i c = _mm256_cmpgt_epi32(UR, areaLess);
+    UR = _mm256_sub_epi32(UR, _mm256_and_si256(c, area));
+    UQ = _mm256_sub_epi32(UQ, c);
+    c = _mm256_cmpgt_epi32(VR, areaLess);
+    VR = _mm256_sub_epi32(VR, _mm256_and_si256(c, area));
+    VQ = _mm256_sub_epi32(VQ, c);
+    const __m256i uDq = _mm256_set1_epi32(ul.q8), uDr = _mm256_set1_epi32(ul.r8);
+    const __m256i vDq = _mm256_set1_epi32(vl.q8), vDr = _mm256_set1_epi32(vl.r8);
+    const __m256i texW = _mm256_set1_epi32(tex.w);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    // Per pixel in 16-bit lanes: B, G, R, A.
+    const __m256i mod = _mm256_set1_epi64x(static_cast<int64_t>((uint64_t{ma} << 48) | (uint64_t{mr} << 32) |
+                                                                (uint64_t{mg} << 16) | mb));
+    const __m256i k255 = _mm256_set1_epi16(255);
+    const __m256i rgbOnly = _mm256_set1_epi32(0x00ffffff);
+    for (int i = 0; i < count; i += 8, dp += 8) {
+        int n = std::min(8, count - i);
+        __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+        __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(VQ, texW), UQ), live);
+        __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tex.px), at, 4);
+        const bool whole = dp + 8 <= end;
+        __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
+                          : _mm256_maskload_epi32(reinterpret_cast<const int*>(dp), live);
+        __m256i result[2];
+        for (int half = 0; half < 2; ++half) {
+            __m256i s16 = half == 0 ? _mm256_unpacklo_epi8(t, zero) : _mm256_unpackhi_epi8(t, zero);
+            s16 = Div255x16(_mm256_mullo_epi16(s16, mod));
+            __m256i a16 = AlphaEverywhere(s16);
+            // Colour times alpha; the alpha lane keeps the alpha itself.
+            __m256i pre = _mm256_blend_epi16(Div255x16(_mm256_mullo_epi16(s16, a16)), a16, 0x88);
+            if (add) {
+                result[half] = pre;
+            } else {
+                __m256i d16 = half == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
+                __m256i inv = _mm256_sub_epi16(k255, a16);
+                result[half] = _mm256_add_epi16(pre, Div255x16(_mm256_mullo_epi16(d16, inv)));
+            }
+        }
+        __m256i out = _mm256_packus_epi16(result[0], result[1]);
+        if (add) out = _mm256_adds_epu8(d, _mm256_and_si256(out, rgbOnly));
+        if (n == 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), out);
+        } else if (whole) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), _mm256_blendv_epi8(d, out, live));
+        } else {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dp), live, out);
+        }
+        UQ = _mm256_add_epi32(UQ, uDq);
+        UR = _mm256_add_epi32(UR, uDr);
+        c = _mm256_cmpgt_epi32(UR, areaLess);
+        UR = _mm256_sub_epi32(UR, _mm256_and_si256(c, area));
+        UQ = _mm256_sub_epi32(UQ, c);
+        VQ = _mm256_add_epi32(VQ, vDq);
+        VR = _mm256_add_epi32(VR, vDr);
+        c = _mm256_cmpgt_epi32(VR, areaLess);
+        VR = _mm256_sub_epi32(VR, _mm256_and_si256(c, area));
+        VQ = _mm256_sub_epi32(VQ, c);
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+bool gSimd = true;
 
 struct Tri {
     Pt d[3];
@@ -124,8 +254,25 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
     }
     uint32_t mr = c[0].r, mg = c[0].g, mb = c[0].b, ma = c[0].a;
 
+    const double inv = 1.0 / area;
+    // The texel sums at the row's first pixel, carried down the rows.
+    int64_t rowU = row[0] * s20x + row[1] * s21x + s2ax, rowV = row[0] * s20y + row[1] * s21y + s2ay;
+    const int64_t downU = sy[0] * s20x + sy[1] * s21x, downV = sy[0] * s20y + sy[1] * s21y;
+    Stepper u, vv;
+    u.Start(0, stepU, area, inv);
+    vv.Start(0, stepV, area, inv);
+#ifdef PP_SOFT_AVX2
+    const bool simd = uniform && gSimd && HasAvx2();
+    Lanes ul, vl;
+    if (simd) {
+        ul.Make(u, inv);
+        vl.Make(vv, inv);
+    }
+    const uint32_t* end = t.pixels + static_cast<size_t>(t.h) * t.stride;
+#endif
+
     uint32_t* dstRow = t.pixels + static_cast<size_t>(rect.y) * t.stride + rect.x;
-    for (int y = 0; y < rect.h; ++y, dstRow += t.stride) {
+    for (int y = 0; y < rect.h; ++y, dstRow += t.stride, rowU += downU, rowV += downV) {
         // The run of this row inside all three edges.
         int64_t lo = 0, hi = rect.w - 1;
         for (int k = 0; k < 3; ++k) {
@@ -133,17 +280,23 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
             if (sx[k] == 0) {
                 if (v < 0) hi = -1;
             } else if (sx[k] > 0) {
-                lo = std::max(lo, FloorDiv(-v + sx[k] - 1, sx[k]));
+                lo = std::max(lo, -FloorDivSmall(v, sx[k]));
             } else {
-                hi = std::min(hi, FloorDiv(v, -static_cast<int64_t>(sx[k])));
+                hi = std::min(hi, FloorDivSmall(v, -static_cast<int64_t>(sx[k])));
             }
         }
         if (lo <= hi) {
             int64_t w0 = row[0] + lo * sx[0], w1 = row[1] + lo * sx[1], w2 = row[2] + lo * sx[2];
-            Stepper u, vv;
-            u.Start(w0 * s20x + w1 * s21x + s2ax, stepU, area);
-            vv.Start(w0 * s20y + w1 * s21y + s2ay, stepV, area);
+            DivMod(rowU + lo * stepU, area, inv, u.q, u.r);
+            DivMod(rowV + lo * stepV, area, inv, vv.q, vv.r);
             uint32_t* dp = dstRow + lo;
+#ifdef PP_SOFT_AVX2
+            if (simd) {
+                RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, u, vv, ul, vl, modAlpha ? ma : 255,
+                        modColor ? mr : 255, modColor ? mg : 255, modColor ? mb : 255, add);
+                hi = lo - 1;  // the row is drawn
+            }
+#endif
             for (int64_t x = lo; x <= hi; ++x, ++dp) {
                 uint32_t texel = tex.px[static_cast<size_t>(vv.q) * tex.w + static_cast<size_t>(u.q)];
                 uint32_t A = texel >> 24;
@@ -199,6 +352,8 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
 }
 
 }  // namespace
+
+void SetSoftTrianglesSimd(bool on) { gSimd = on; }
 
 bool DrawSoftTriangles(const SoftwareTarget& target, const TexturePixels& tex, SDL_BlendMode blend,
                        const SDL_Vertex* v, int nv, const int* idx, int n) {

@@ -29,4 +29,8 @@ struct TexturePixels {
 bool DrawSoftTriangles(const SoftwareTarget& target, const TexturePixels& tex, SDL_BlendMode blend,
                        const SDL_Vertex* v, int nv, const int* idx, int n);
 
+// The eight-pixel loop (where the processor has AVX2) on or off; both draw
+// the same pixels. For tests.
+void SetSoftTrianglesSimd(bool on);
+
 }  // namespace engine

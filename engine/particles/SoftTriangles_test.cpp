@@ -120,8 +120,10 @@ TEST_F(SoftTrianglesTest, QuadsMatchSdlPixelForPixel) {
         {"far beyond the edges", SDL_BLENDMODE_ADD, true, true, true, 400},
     };
     std::vector<uint32_t> texels;
+    for (bool simd : {true, false})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (simd ? "" : ", portable loop"));
+        SetSoftTrianglesSimd(simd);
         int tw = 1 + static_cast<int>(rng_() % 40), th = 1 + static_cast<int>(rng_() % 40);
         auto [tex, pixels] = Texture(tw, th, texels);
         ASSERT_TRUE(tex);
@@ -156,6 +158,7 @@ TEST_F(SoftTrianglesTest, QuadsMatchSdlPixelForPixel) {
         int diff = Differences(&x, &y);
         EXPECT_EQ(diff, 0) << "first at " << x << "," << y;
     }
+    SetSoftTrianglesSimd(true);
 }
 
 TEST_F(SoftTrianglesTest, WhatItCannotDrawExactlyIsLeftToSdl) {
