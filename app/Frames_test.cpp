@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppDriver.h"
+#include "engine/SoftwareTarget.h"
 #include "gui/GRoot.h"
 #include "gui/TextureCache.h"
 
@@ -69,4 +70,33 @@ TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
         if (i % 8 == 7) check("after the scroll");
     }
     EXPECT_TRUE(kept);
+}
+
+// Our own blend loops stand in for SDL's on the headless surface: the main
+// window and two dialogs over it are drawn the same with and without them.
+TEST(Frames, OurBlendLoopsDrawWhatSdlDraws) {
+    auto d = app::AppDriver::Fresh(8);
+    d->StepMs(3000);
+    auto& h = d->host();
+    gui::GRoot* root = gui::GRoot::inst();
+    ASSERT_NE(root, nullptr);
+    auto compare = [&](const char* what) {
+        h.StepFrame(16);
+        root->drawCaches = false;
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        auto ours = pixels(h);
+        engine::SetDirectDrawing(false);
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        engine::SetDirectDrawing(true);
+        root->drawCaches = true;
+        EXPECT_EQ(differing(ours, pixels(h)), 0u) << what;
+    };
+    compare("main window");
+    ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));
+    d->StepMs(300);  // half open
+    compare("tasks window opening");
+    d->StepMs(1000);
+    compare("tasks window");
 }

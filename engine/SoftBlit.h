@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include "engine/SoftwareTarget.h"
-#include "engine/particles/SoftTriangles.h"
 
 namespace engine {
 

@@ -21,6 +21,8 @@ void ForgetSoftwareSurface(SDL_Renderer* r) {
     gSurface = nullptr;
 }
 
+bool DrawsDirectly(SDL_Renderer* r) { return r && r == gRenderer && gSurface; }
+
 void SetDirectDrawing(bool on) { gOn = on; }
 bool DirectDrawingOn() { return gOn; }
 

@@ -16,6 +16,12 @@ struct SoftwareTarget {
     SDL_Rect clip{};     // where drawing may land: the renderer's clip within the surface
 };
 
+// A texture's pixels as we keep them beside it: ARGB8888, rows of `w`.
+struct TexturePixels {
+    const uint32_t* px = nullptr;
+    int w = 0, h = 0;
+};
+
 // A renderer made with SDL_CreateSoftwareRenderer(surface) makes its surface
 // known here (the host that made both); Forget before either goes.
 void RegisterSoftwareSurface(SDL_Renderer* r, SDL_Surface* s);
@@ -25,6 +31,9 @@ void ForgetSoftwareSurface(SDL_Renderer* r);
 // the renderer's queued calls are flushed first, so what is written lands
 // in order. False (and nothing flushed) otherwise: draw through SDL.
 bool BeginDirectDrawing(SDL_Renderer* r, SoftwareTarget& out);
+// Whether `r` is a renderer drawn into directly at times (its surface is
+// known), so that keeping pixels for it pays.
+bool DrawsDirectly(SDL_Renderer* r);
 
 // Direct drawing on or off for every renderer (comparison draws in tests).
 void SetDirectDrawing(bool on);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/SoftBlit.h"
 #include "gui/TextureCache.h"
 
 #include <algorithm>
@@ -88,13 +89,13 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
         int l = std::max(s.x, area->x), t = std::max(s.y, area->y);
         int r = std::min(s.x + s.w, area->x + area->w), b = std::min(s.y + s.h, area->y + area->h);
         if ((r - l) * (b - t) < 4096 || r <= l || b <= t) {
-            SDL_RenderCopy(renderer_, tex, &s, &d);
+            Copy(tex, s, d);
         } else {
             auto part = [&](int x0, int y0, int x1, int y1) {
                 if (x1 <= x0 || y1 <= y0) return;
                 SDL_Rect ps{x0, y0, x1 - x0, y1 - y0};
                 SDL_Rect pd{d.x + x0 - s.x, d.y + y0 - s.y, ps.w, ps.h};
-                SDL_RenderCopy(renderer_, tex, &ps, &pd);
+                Copy(tex, ps, pd);
             };
             part(s.x, s.y, s.x + s.w, t);
             part(s.x, b, s.x + s.w, s.y + s.h);
@@ -105,10 +106,28 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     } else {
-        SDL_RenderCopy(renderer_, tex, &s, &d);
+        Copy(tex, s, d);
     }
     ++drawCalls;
     return true;
+}
+
+void DrawContext::Copy(SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d) {
+    // An unscaled blended copy on the headless surface: our own loop, which
+    // blends exactly as SDL does, only faster.
+    if (d.w == s.w && d.h == s.h) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(tex, &mode);
+        const engine::TexturePixels* px = mode == SDL_BLENDMODE_BLEND ? TextureCache::inst().Pixels(tex) : nullptr;
+        engine::SoftwareTarget target;
+        if (px && engine::BeginDirectDrawing(renderer_, target)) {
+            SDL_Color tint{255, 255, 255, 255};
+            SDL_GetTextureColorMod(tex, &tint.r, &tint.g, &tint.b);
+            SDL_GetTextureAlphaMod(tex, &tint.a);
+            if (engine::BlitSoft(target, *px, s, d.x, d.y, tint, mode)) return;
+        }
+    }
+    SDL_RenderCopy(renderer_, tex, &s, &d);
 }
 
 bool DrawContext::DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int ni, Color c) {

@@ -99,6 +99,8 @@ public:
     int drawCalls = 0;
 
 private:
+    // SDL_RenderCopy, or our exact loop where it can stand in.
+    void Copy(SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d);
     void ApplyClip();
     DrawCommand& Add(DrawCommand::Kind kind);
     bool copiedOneToOne(const DrawCommand& c) const;

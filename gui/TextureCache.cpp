@@ -195,6 +195,10 @@ const TextureInfo* TextureCache::Put(const std::string& key, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info{t, s->w, s->h, frame_};
     Area area = t ? opaqueArea(s) : Area{};
+    if (t && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
+        KeepPixels(t, s->pixels, s->pitch, s->w, s->h);
+        SDL_UnlockSurface(s);
+    }
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -241,15 +245,17 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     Area area;
     if (ok) {
         std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0)
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0) {
             area = opaqueArea(px.data(), w * 4, w, h);
+            KeepPixels(t, px.data(), w * 4, w, h);
+        }
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(src, mode);
     SDL_SetTextureColorMod(src, r, g, b);
     SDL_SetTextureAlphaMod(src, a);
     if (!ok) {
-        SDL_DestroyTexture(t);
+        Free(t);
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -282,12 +288,17 @@ SDL_Texture* TextureCache::Kept(const std::string& key, int w, int h, const std:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         draw();
+        if (engine::DrawsDirectly(renderer_)) {
+            std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0)
+                KeepPixels(t, px.data(), w * 4, w, h);
+        }
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     if (!ok) {
-        SDL_DestroyTexture(t);
+        Free(t);
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -307,7 +318,7 @@ void TextureCache::DropStretched(bool all) {
         if (all || frame_ - it->second.lastUsed > kStretchIdleFrames) {
             if (it->second.tex) {
                 stretchedPixels_ -= it->second.pixels;
-                SDL_DestroyTexture(it->second.tex);
+                Free(it->second.tex);
             }
             it = kept_.erase(it);
         } else {
@@ -319,7 +330,7 @@ void TextureCache::DropStretched(bool all) {
             if (it->second.tex) {
                 stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
                 opaque_.erase(it->second.tex);
-                SDL_DestroyTexture(it->second.tex);
+                Free(it->second.tex);
             }
             it = stretched_.erase(it);
         } else {
@@ -336,13 +347,37 @@ void TextureCache::Destroy(SDL_Texture* t) {
         if (it->second.tex) {
             stretchedPixels_ -= static_cast<int64_t>(it->first.dw) * it->first.dh;
             opaque_.erase(it->second.tex);
-            SDL_DestroyTexture(it->second.tex);
+            Free(it->second.tex);
         }
         it = stretched_.erase(it);
     }
     opaque_.erase(t);
-    SDL_DestroyTexture(t);
+    Free(t);
     ++generation_;
+}
+
+void TextureCache::KeepPixels(SDL_Texture* t, const void* px, int pitch, int w, int h) {
+    if (!t || !engine::DrawsDirectly(renderer_) || w <= 0 || h <= 0) return;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return;
+    KeptPixels& k = pixels_[t];
+    k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(px) + static_cast<ptrdiff_t>(y) * pitch);
+        std::copy(row, row + w, k.px.begin() + static_cast<ptrdiff_t>(y) * w);
+    }
+    k.view = {k.px.data(), w, h};
+}
+
+const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) const {
+    auto it = pixels_.find(tex);
+    return it == pixels_.end() ? nullptr : &it->second.view;
+}
+
+void TextureCache::Free(SDL_Texture* t) {
+    // Its pixels go first: a new texture may get the same pointer.
+    pixels_.erase(t);
+    SDL_DestroyTexture(t);
 }
 
 void TextureCache::Trim() {
@@ -360,8 +395,9 @@ void TextureCache::Trim() {
 void TextureCache::Clear() {
     DropStretched(true);
     for (auto& [k, v] : entries_)
-        if (v.tex) SDL_DestroyTexture(v.tex);
+        if (v.tex) Free(v.tex);
     opaque_.clear();
+    pixels_.clear();
     entries_.clear();
     failed_.clear();
     ++generation_;

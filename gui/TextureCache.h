@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/SoftwareTarget.h"
 #include "gui/GuiTypes.h"
 
 struct SDL_Renderer;
@@ -64,6 +66,10 @@ public:
     int64_t frame() const { return frame_; }
     // Surfaces are made from files this many times (tests watch caching).
     int loads() const { return loads_; }
+    // The pixels of one of this cache's ARGB8888 textures, kept beside it
+    // where the renderer is drawn into directly (the headless software
+    // surface), so that exact loops of our own can copy it; null elsewhere.
+    const engine::TexturePixels* Pixels(SDL_Texture* tex) const;
     // Counts the textures let go: while it stays the same, a texture pointer
     // seen before still means the same picture.
     uint64_t generation() const { return generation_; }
@@ -91,6 +97,13 @@ private:
     std::map<std::string, TextureInfo> entries_;
     std::map<StretchKey, StretchEntry> stretched_;
     std::map<SDL_Texture*, Area> opaque_;
+    struct KeptPixels {
+        std::vector<uint32_t> px;
+        engine::TexturePixels view;
+    };
+    std::unordered_map<SDL_Texture*, KeptPixels> pixels_;
+    void KeepPixels(SDL_Texture* t, const void* px, int pitch, int w, int h);
+    void Free(SDL_Texture* t);
     int64_t stretchedPixels_ = 0;
     std::map<std::string, Vec2> natural_;
     std::map<std::string, bool> failed_;

@@ -7,12 +7,6 @@
 
 namespace engine {
 
-// A texture's pixels as we keep them beside it: ARGB8888, rows of `w`.
-struct TexturePixels {
-    const uint32_t* px = nullptr;
-    int w = 0, h = 0;
-};
-
 // Textured triangles blended straight into a software target, pixel for
 // pixel as SDL 2's software renderer draws SDL_RenderGeometry triangles
 // (vertices snapped to whole pixels, pixel centres inside by the top-left
