@@ -195,10 +195,6 @@ const TextureInfo* TextureCache::Put(const std::string& key, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info{t, s->w, s->h, frame_};
     Area area = t ? opaqueArea(s) : Area{};
-    if (t && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
-        KeepPixels(t, s->pixels, s->pitch, s->w, s->h);
-        SDL_UnlockSurface(s);
-    }
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -247,7 +243,6 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
         std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0) {
             area = opaqueArea(px.data(), w * 4, w, h);
-            KeepPixels(t, px.data(), w * 4, w, h);
         }
     }
     SDL_SetRenderTarget(renderer_, target);
@@ -288,11 +283,6 @@ SDL_Texture* TextureCache::Kept(const std::string& key, int w, int h, const std:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         draw();
-        if (engine::DrawsDirectly(renderer_)) {
-            std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0)
-                KeepPixels(t, px.data(), w * 4, w, h);
-        }
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -356,22 +346,39 @@ void TextureCache::Destroy(SDL_Texture* t) {
     ++generation_;
 }
 
-void TextureCache::KeepPixels(SDL_Texture* t, const void* px, int pitch, int w, int h) {
-    if (!t || !engine::DrawsDirectly(renderer_) || w <= 0 || h <= 0) return;
+const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) {
+    if (!tex || !renderer_ || !engine::DrawsDirectly(renderer_) || !opaque_.count(tex)) return nullptr;
+    auto [it, added] = pixels_.try_emplace(tex);
+    if (!added) return it->second.view.px ? &it->second.view : nullptr;
+    // Read once, by a plain copy (which moves every texel as it is) into a
+    // picture of its own; only what is blended 1:1 is ever asked for.
     Uint32 format = 0;
-    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return;
-    KeptPixels& k = pixels_[t];
-    k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(px) + static_cast<ptrdiff_t>(y) * pitch);
-        std::copy(row, row + w, k.px.begin() + static_cast<ptrdiff_t>(y) * w);
-    }
-    k.view = {k.px.data(), w, h};
-}
-
-const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) const {
-    auto it = pixels_.find(tex);
-    return it == pixels_.end() ? nullptr : &it->second.view;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+        return nullptr;
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return nullptr;
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0 && SDL_RenderCopy(renderer_, tex, nullptr, nullptr) == 0 &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_DestroyTexture(scratch);
+    if (!ok) return nullptr;
+    it->second.px = std::move(px);
+    it->second.view = {it->second.px.data(), w, h};
+    return &it->second.view;
 }
 
 void TextureCache::Free(SDL_Texture* t) {

@@ -66,10 +66,11 @@ public:
     int64_t frame() const { return frame_; }
     // Surfaces are made from files this many times (tests watch caching).
     int loads() const { return loads_; }
-    // The pixels of one of this cache's ARGB8888 textures, kept beside it
-    // where the renderer is drawn into directly (the headless software
-    // surface), so that exact loops of our own can copy it; null elsewhere.
-    const engine::TexturePixels* Pixels(SDL_Texture* tex) const;
+    // The pixels of one of this cache's ARGB8888 textures, read on first ask
+    // and kept beside it where the renderer is drawn into directly (the
+    // headless software surface), so that exact loops of our own can copy
+    // it; null elsewhere.
+    const engine::TexturePixels* Pixels(SDL_Texture* tex);
     // Counts the textures let go: while it stays the same, a texture pointer
     // seen before still means the same picture.
     uint64_t generation() const { return generation_; }
@@ -102,7 +103,6 @@ private:
         engine::TexturePixels view;
     };
     std::unordered_map<SDL_Texture*, KeptPixels> pixels_;
-    void KeepPixels(SDL_Texture* t, const void* px, int pitch, int w, int h);
     void Free(SDL_Texture* t);
     int64_t stretchedPixels_ = 0;
     std::map<std::string, Vec2> natural_;
