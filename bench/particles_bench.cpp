@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SoftwareTarget.h"
 #include "engine/particles/ParticleNode.h"
 #include "engine/particles/ParticleWorld.h"
 
@@ -59,9 +60,12 @@ struct Scene {
         }
         surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
+        // As on the headless host: particles drawn straight into the surface.
+        engine::RegisterSoftwareSurface(renderer, surface);
     }
     ~Scene() {
         world.ReleaseTextures();
+        engine::ForgetSoftwareSurface(renderer);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
@@ -96,9 +100,11 @@ static void BM_ParticlesAdvance(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticlesAdvance)->Args({20, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 
-// Advancing and drawing to the 720 x 1280 software surface.
+// Advancing and drawing to the 720 x 1280 software surface, by our own
+// loop as the headless host draws them or (third argument 1) through SDL.
 static void BM_ParticlesAdvanceAndDraw(benchmark::State& state) {
     Scene s(static_cast<int>(state.range(0)), state.range(1) != 0);
+    engine::SetDirectDrawing(state.range(2) == 0);
     for (auto _ : state) {
         s.Step();
         SDL_SetRenderDrawColor(s.renderer, 24, 28, 72, 255);
@@ -106,8 +112,13 @@ static void BM_ParticlesAdvanceAndDraw(benchmark::State& state) {
         s.world.DrawLayers(s.renderer);
         SDL_RenderFlush(s.renderer);
     }
+    engine::SetDirectDrawing(true);
     Counters(state, s);
 }
-BENCHMARK(BM_ParticlesAdvanceAndDraw)->Args({20, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParticlesAdvanceAndDraw)
+    ->Args({20, 0, 0})
+    ->Args({100, 1, 0})
+    ->Args({100, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
