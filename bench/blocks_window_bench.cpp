@@ -130,3 +130,25 @@ static void BM_BlocksWindowFrameWhileTwoLinesClear(benchmark::State& state) {
 BENCHMARK(BM_BlocksWindowFrameWhileTwoLinesClear)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+// A drawn frame of each window that ends a block game, as a player sees it
+// over the board, its own animations playing on: the revive offer (/0), the
+// end window (/1) and the best-score window (/2).
+static void BM_BlocksEndWindowFrame(benchmark::State& state) {
+    auto d = Open("pp-bench-blocks-end", Board(Cross()));
+    auto& h = d->host();
+    const char* names[] = {"revive offer", "end window", "best score"};
+    state.SetLabel(names[state.range(0)]);
+    switch (state.range(0)) {
+        case 0: Msg::Send(MsgID::Over1010); break;  // no best yet: the revive offer
+        case 1: Msg::Send(MsgID::Open1010OverWnd); break;
+        case 2: Msg::Send(MsgID::ElsBest, 0); break;
+    }
+    d->StepMs(1500);
+    for (auto _ : state) {
+        h.StepFrame(16);
+        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
+        h.engine().Draw();
+    }
+}
+BENCHMARK(BM_BlocksEndWindowFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

@@ -32,6 +32,24 @@ TEST_F(GuiTest, TextFallsBackPerScriptAndIsNotRenderedAgain) {
     EXPECT_EQ(t->layoutCount(), layouts);
 }
 
+// Links also come as markup anchors, within other tags; neither shows as text.
+TEST_F(GuiTest, RichTextAnchorsAreLinksNotText) {
+    for (const char* text : {"rank [color=#FD6A06][b] <a href='event:xx'> 31 </a> [/b][/color]",
+                             "rank <a href=\"event:xx\">31</a>"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TextLayout::StripUbb(text).find('<'), std::string::npos);
+        auto t = std::make_shared<GTextField>();
+        t->SetUbbEnabled(true);
+        t->SetText(text);
+        root->AddChild(t);
+        ASSERT_EQ(t->layout().links.size(), 1u);
+        EXPECT_EQ(t->layout().links[0].href, "event:xx");
+        t->RemoveFromParent();
+    }
+    // Not an anchor: kept as it is written.
+    EXPECT_EQ(TextLayout::StripUbb("a <b> c <a href=x> d"), "a <b> c <a href=x> d");
+}
+
 TEST_F(GuiTest, RichTextLinksReportTheirAddress) {
     ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
     auto main = UIPackage::CreateObject("Sample", "Main")->asCom();

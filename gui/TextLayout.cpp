@@ -90,6 +90,25 @@ std::vector<Span> parseUbb(const std::string& s, const TextFormat& fmt, bool ubb
                 }
             }
         }
+        // Rich text written as markup links: <a href='address'>…</a>.
+        if (s[i] == '<') {
+            if (s.compare(i, 4, "</a>") == 0) {
+                flush();
+                if (!links.empty()) links.pop_back();
+                i += 4;
+                continue;
+            }
+            if (s.compare(i, 8, "<a href=") == 0 && i + 8 < s.size() && (s[i + 8] == '\'' || s[i + 8] == '"')) {
+                char q = s[i + 8];
+                size_t end = s.find(q, i + 9);
+                if (end != std::string::npos && end + 1 < s.size() && s[end + 1] == '>') {
+                    flush();
+                    links.push_back(s.substr(i + 9, end - i - 9));
+                    i = end + 2;
+                    continue;
+                }
+            }
+        }
         cur += s[i++];
     }
     flush();
