@@ -228,27 +228,9 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     if (!t) return nullptr;
     // The same linear stretch the renderer makes on the way to the screen,
     // done once: plain copy, tint and alpha applied when it is drawn.
-    SDL_BlendMode mode;
-    Uint8 r, g, b, a;
-    SDL_GetTextureBlendMode(src, &mode);
-    SDL_GetTextureColorMod(src, &r, &g, &b);
-    SDL_GetTextureAlphaMod(src, &a);
-    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(src, 255, 255, 255);
-    SDL_SetTextureAlphaMod(src, 255);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    bool ok = SDL_SetRenderTarget(renderer_, t) == 0 && SDL_RenderCopy(renderer_, src, &s, nullptr) == 0;
-    Area area;
-    if (ok) {
-        std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0) {
-            area = opaqueArea(px.data(), w * 4, w, h);
-        }
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(src, mode);
-    SDL_SetTextureColorMod(src, r, g, b);
-    SDL_SetTextureAlphaMod(src, a);
+    std::vector<uint32_t> pixels;
+    bool ok = PlainCopy(src, &s, t, w, h, pixels);
+    Area area = ok ? opaqueArea(pixels.data(), w * 4, w, h) : Area{};
     if (!ok) {
         Free(t);
         return nullptr;
@@ -358,27 +340,34 @@ const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) {
         return nullptr;
     SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scratch) return nullptr;
-    SDL_BlendMode mode;
-    Uint8 r, g, b, a;
-    SDL_GetTextureBlendMode(tex, &mode);
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0 && SDL_RenderCopy(renderer_, tex, nullptr, nullptr) == 0 &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_SetTextureColorMod(tex, r, g, b);
-    SDL_SetTextureAlphaMod(tex, a);
+    std::vector<uint32_t> px;
+    bool ok = PlainCopy(tex, nullptr, scratch, w, h, px);
     SDL_DestroyTexture(scratch);
     if (!ok) return nullptr;
     it->second.px = std::move(px);
     it->second.view = {it->second.px.data(), w, h};
     return &it->second.view;
+}
+
+bool TextureCache::PlainCopy(SDL_Texture* src, const SDL_Rect* s, SDL_Texture* into, int w, int h,
+                             std::vector<uint32_t>& pixels) {
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(src, &mode);
+    SDL_GetTextureColorMod(src, &r, &g, &b);
+    SDL_GetTextureAlphaMod(src, &a);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    bool ok = SDL_SetRenderTarget(renderer_, into) == 0 && SDL_RenderCopy(renderer_, src, s, nullptr) == 0 &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(src, mode);
+    SDL_SetTextureColorMod(src, r, g, b);
+    SDL_SetTextureAlphaMod(src, a);
+    return ok;
 }
 
 void TextureCache::Free(SDL_Texture* t) {

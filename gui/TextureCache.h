@@ -104,6 +104,9 @@ private:
     };
     std::unordered_map<SDL_Texture*, KeptPixels> pixels_;
     void Free(SDL_Texture* t);
+    // A plain copy of src (its rectangle s, or all of it) onto the w x h
+    // target `into`, read back; the texture's own modes are kept.
+    bool PlainCopy(SDL_Texture* src, const SDL_Rect* s, SDL_Texture* into, int w, int h, std::vector<uint32_t>& pixels);
     int64_t stretchedPixels_ = 0;
     std::map<std::string, Vec2> natural_;
     std::map<std::string, bool> failed_;
