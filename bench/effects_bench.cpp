@@ -49,9 +49,16 @@ void HeavyFrames(benchmark::State& state) {
     int frame = 0;
     gFirework = nullptr;
     for (auto _ : state) {
-        // Once the last moment's bursts are back (after a second), the next
-        // starts: at most one moment's effects are alive at a time.
-        if (frame++ % 70 == 0) StartHeavyMoment();
+        // The first 20 frames of each moment are timed, its heaviest; the
+        // rest of it runs untimed until its bursts are back (after a second),
+        // so at most one moment's effects are alive at a time and the figure
+        // does not depend on how many frames the run takes.
+        if (frame++ % 20 == 0) {
+            state.PauseTiming();
+            if (frame > 1) host.StepFrames(50);
+            StartHeavyMoment();
+            state.ResumeTiming();
+        }
         host.StepFrame(16);
         if constexpr (Draw) host.engine().Draw();
     }

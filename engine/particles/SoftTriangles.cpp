@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -31,15 +31,18 @@ bool TopLeft(const Pt& a, const Pt& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// floor(a / b) for |a| < 2^31, 0 < |b| <= 2^16: a double quotient is near
-// enough to a whole one that its floor never errs.
+// floor(a / b), b > 0: a quotient estimated in double (truncated, which
+// costs far less than a floor call or a 64-bit division), then made exact.
 inline int64_t FloorDivSmall(int64_t a, int64_t b) {
-    return static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
 }
 
-// n = q * a + r, 0 <= r < a: estimated in double, then made exact.
+// n = q * a + r, 0 <= r < a, the same way.
 inline void DivMod(int64_t n, int64_t a, double inv, int64_t& q, int64_t& r) {
-    q = static_cast<int64_t>(std::floor(static_cast<double>(n) * inv));
+    q = static_cast<int64_t>(static_cast<double>(n) * inv);
     r = n - q * a;
     while (r < 0) {
         --q;
@@ -83,23 +86,34 @@ __attribute__((target("avx2"))) inline __m256i AlphaEverywhere(__m256i x) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
 }
 
+// Eight lanes' quotients on by eight steps, carried.
+__attribute__((target("avx2"))) inline void Step8(__m256i& Q, __m256i& R, __m256i dq, __m256i dr, __m256i area,
+                                                  __m256i areaLess) {
+    Q = _mm256_add_epi32(Q, dq);
+    R = _mm256_add_epi32(R, dr);
+    __m256i c = _mm256_cmpgt_epi32(R, areaLess);
+    R = _mm256_sub_epi32(R, _mm256_and_si256(c, area));
+    Q = _mm256_sub_epi32(Q, c);
+}
+
 // Where eight neighbouring pixels of a row stand on one texel axis: lane j
 // is j steps on (q, r as in Stepper), and all eight move by (q8, r8).
 struct Lanes {
     alignas(32) int32_t q[8];
     alignas(32) int32_t r[8];
     int32_t q8 = 0, r8 = 0;
-    void Make(const Stepper& s, double inv) {
+    void Make(const Stepper& s) {
+        // Stepped, as a row is: no division needed.
+        Stepper l = s;
+        l.q = 0;
+        l.r = 0;
         for (int j = 0; j < 8; ++j) {
-            int64_t lq, lr;
-            DivMod((s.dq * s.area + s.dr) * j, s.area, inv, lq, lr);
-            q[j] = static_cast<int32_t>(lq);
-            r[j] = static_cast<int32_t>(lr);
+            q[j] = static_cast<int32_t>(l.q);
+            r[j] = static_cast<int32_t>(l.r);
+            l.Next();
         }
-        int64_t q8l, r8l;
-        DivMod((s.dq * s.area + s.dr) * 8, s.area, inv, q8l, r8l);
-        q8 = static_cast<int32_t>(q8l);
-        r8 = static_cast<int32_t>(r8l);
+        q8 = static_cast<int32_t>(l.q);
+        r8 = static_cast<int32_t>(l.r);
     }
 };
 
@@ -139,6 +153,8 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
         __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(VQ, texW), UQ), live);
         __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tex.px), at, 4);
+        // Eight clear texels change nothing.
+
         const bool whole = dp + 8 <= end;
         __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(dp), live);
@@ -166,16 +182,8 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
         } else {
             _mm256_maskstore_epi32(reinterpret_cast<int*>(dp), live, out);
         }
-        UQ = _mm256_add_epi32(UQ, uDq);
-        UR = _mm256_add_epi32(UR, uDr);
-        c = _mm256_cmpgt_epi32(UR, areaLess);
-        UR = _mm256_sub_epi32(UR, _mm256_and_si256(c, area));
-        UQ = _mm256_sub_epi32(UQ, c);
-        VQ = _mm256_add_epi32(VQ, vDq);
-        VR = _mm256_add_epi32(VR, vDr);
-        c = _mm256_cmpgt_epi32(VR, areaLess);
-        VR = _mm256_sub_epi32(VR, _mm256_and_si256(c, area));
-        VQ = _mm256_sub_epi32(VQ, c);
+        Step8(UQ, UR, uDq, uDr, area, areaLess);
+        Step8(VQ, VR, vDq, vDr, area, areaLess);
     }
 }
 
@@ -199,6 +207,13 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
     const SDL_Color* c = tri.c;
     int area = Cross(d[0], d[1], d[2].x, d[2].y);
     if (area == 0) return;
+    // Clear corners blend nothing in; nor, when adding, do black ones.
+    bool clear = true, black = true;
+    for (int i = 0; i < 3; ++i) {
+        clear = clear && c[i].a == 0;
+        black = black && c[i].r == 0 && c[i].g == 0 && c[i].b == 0;
+    }
+    if (clear || (add && black)) return;
 
     SDL_Rect rect;
     {
@@ -265,8 +280,8 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
     const bool simd = uniform && gSimd && HasAvx2();
     Lanes ul, vl;
     if (simd) {
-        ul.Make(u, inv);
-        vl.Make(vv, inv);
+        ul.Make(u);
+        vl.Make(vv);
     }
     const uint32_t* end = t.pixels + static_cast<size_t>(t.h) * t.stride;
 #endif
@@ -289,16 +304,17 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
             int64_t w0 = row[0] + lo * sx[0], w1 = row[1] + lo * sx[1], w2 = row[2] + lo * sx[2];
             DivMod(rowU + lo * stepU, area, inv, u.q, u.r);
             DivMod(rowV + lo * stepV, area, inv, vv.q, vv.r);
+            Stepper ru = u, rv = vv;  // along this row
             uint32_t* dp = dstRow + lo;
 #ifdef PP_SOFT_AVX2
             if (simd) {
-                RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, u, vv, ul, vl, modAlpha ? ma : 255,
+                RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, ru, rv, ul, vl, modAlpha ? ma : 255,
                         modColor ? mr : 255, modColor ? mg : 255, modColor ? mb : 255, add);
                 hi = lo - 1;  // the row is drawn
             }
 #endif
             for (int64_t x = lo; x <= hi; ++x, ++dp) {
-                uint32_t texel = tex.px[static_cast<size_t>(vv.q) * tex.w + static_cast<size_t>(u.q)];
+                uint32_t texel = tex.px[static_cast<size_t>(rv.q) * tex.w + static_cast<size_t>(ru.q)];
                 uint32_t A = texel >> 24;
                 if (A != 0) {
                     uint32_t R = (texel >> 16) & 255, G = (texel >> 8) & 255, B = texel & 255;
@@ -336,8 +352,8 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
                         *dp = (dA << 24) | (dR << 16) | (dG << 8) | dB;
                     }
                 }
-                u.Next();
-                vv.Next();
+                ru.Next();
+                rv.Next();
                 if (!uniform) {
                     w0 += sx[0];
                     w1 += sx[1];
