@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "framework/bus/Msg.h"
+#include "games/dice/model/DiceGame.h"
+#include "games/dice/play/GameCenter.h"
 #include "shell/testing/BusProbe.h"
 
 namespace {
@@ -23,16 +25,16 @@ void DragTo(engine::HeadlessHost& h, int key, float dx, float dy) {
     h.PointerUp(fx, fy);
 }
 
-// Cells tried in turn: a piece that does not fit where it is dropped goes
-// back to the tray and the next cell is tried, so the board fills up and
-// neighbouring equal dice merge; after a pass a new game starts.
-const int kCells[] = {4, 104, 204, 304, 404, 3, 103, 203, 303, 403, 2, 102, 202, 302, 402,
-                      1, 101, 201, 301, 401, 0, 100, 200, 300, 400};
+// Where each drop lands, in turn: two equal dice wait beside the cell.
+struct Setup {
+    int target, left, right;
+};
+const Setup kSetups[] = {{202, 102, 302}, {101, 1, 201}, {303, 203, 403}, {204, 104, 304}, {100, 0, 200}};
 }  // namespace
 
 // A full frame of the dice window (logic and software drawing at 720 x 1280)
-// while pieces land and merge: a drop every 40 frames (the counters: drops
-// tried and merges made in the measured run).
+// while pieces land and merge: a drop every 40 frames, each making a merge of
+// three (the counters: drops and merges in the measured run).
 template <bool Whole>
 static void DiceFrames(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -45,19 +47,31 @@ static void DiceFrames(benchmark::State& state) {
     d.StepMs(1000);
     BusProbe probe{MsgID::PlayClipSound};
     auto& h = d.host();
-    int frame = 0, drops = 0, cell = 0;
+    int frame = 0, drops = 0;
     for (auto _ : state) {
         if (frame % 40 == 0) {
-            // After a pass over every cell the board is full: a new game.
-            if (cell > 0 && cell % 75 == 0) {
-                Msg::Send(MsgID::DiceRestart);
-                h.StepFrames(30);
+            // Untimed: a board with two equal dice beside the cell, the same
+            // value in hand, and the drag there. The 40 frames after it (the
+            // piece landing, the three merging, the score) are timed.
+            state.PauseTiming();
+            h.StepFrames(60);  // the last merge and the next piece settle
+            if (Dice::DiceGame* g = Dice::GameCenter::_Game) {
+                const Setup& at = kSetups[drops % 5];
+                const int32_t value = 1 + drops % 5;
+                g->_Board.Clear();
+                g->_Board.SetValue(at.left, value, Dice::SUPER_DICE::NONE, 0);
+                g->_Board.SetValue(at.right, value, Dice::SUPER_DICE::NONE, 0);
+                Dice::GameCenter::SyncViews();
+                DiceInfo& piece = g->_Current(false);
+                piece = DiceInfo{};
+                piece.single = true;
+                piece.a = value;
+                Msg::Send(MsgID::DiceRefresh);
+                h.StepFrames(2);
+                DragTo(h, at.target, 0, 0);
             }
-            // Each cell as for a single, a lying and a standing pair in turn.
-            static const float kOffsets[3][2] = {{0, 0}, {64, 0}, {0, 64}};
-            DragTo(h, kCells[(cell / 3) % 25], kOffsets[cell % 3][0], kOffsets[cell % 3][1]);
-            ++cell;
             ++drops;
+            state.ResumeTiming();
         }
         ++frame;
         h.StepFrame(16);
@@ -67,7 +81,6 @@ static void DiceFrames(benchmark::State& state) {
     int merges = 0;
     for (auto& s : probe.Of(MsgID::PlayClipSound))
         if (s == "骰子-骰子合成") ++merges;
-    // Drops include the tries a piece does not fit (it goes back to the tray).
     state.counters["drops"] = drops;
     state.counters["merges"] = merges;
 }
