@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppDriver.h"
+#include "engine/SoftwareTarget.h"
 #include "gui/GRoot.h"
 #include "gui/TextureCache.h"
 
@@ -39,10 +40,12 @@ TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
         auto cached = pixels(h);
         root->drawCaches = false;
         gui::TextureCache::inst().keepPictures = false;
+        engine::SetDirectDrawing(false);
         h.engine().InvalidateFrame();
         h.engine().Draw();
         root->drawCaches = true;
         gui::TextureCache::inst().keepPictures = true;
+        engine::SetDirectDrawing(true);
         EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
     };
     ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));

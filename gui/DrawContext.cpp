@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "gui/SolidFill.h"
 #include "gui/TextureCache.h"
 
 #include <algorithm>
@@ -519,6 +520,15 @@ void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector
         idx.push_back(static_cast<int>(i + 1));
     }
     if (!tex && DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
+    // A translucent upright rectangle (a dim, a shade): SDL's own blend from
+    // tables, applied by our loop.
+    if (!tex && software_ && unitScale_ && c.a < 255 && v.size() == 4 && v[0].position.y == v[1].position.y &&
+        v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
+        v[3].position.x == v[0].position.x &&
+        SolidFill::FillRect(renderer_, v[0].position.x, v[0].position.y, v[2].position.x, v[2].position.y, c)) {
+        ++drawCalls;
+        return;
+    }
     // Untextured geometry blends by the renderer's draw mode: the software
     // renderer blends anyway, the accelerated ones only when told.
     if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SoftwareTarget.h"
 #include "gui/DrawContext.h"
 #include "gui/GGraph.h"
 #include "gui/GImage.h"
@@ -34,10 +35,12 @@ protected:
     std::vector<uint32_t> Fresh() {
         root->drawCaches = false;
         TextureCache::inst().keepPictures = false;
+        engine::SetDirectDrawing(false);
         host->engine().InvalidateFrame();
         host->engine().Draw();
         root->drawCaches = true;
         TextureCache::inst().keepPictures = true;
+        engine::SetDirectDrawing(true);
         auto px = Pixels();
         host->engine().InvalidateFrame();
         return px;
