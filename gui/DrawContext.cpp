@@ -70,6 +70,9 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
             s = {0, 0, d.w, d.h};
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
+        } else if (bounded_) {
+            // A scaled copy under a clip starts its sampling elsewhere.
+            ++inexact_;
         }
     }
     // Opaque pixels at full alpha replace what is below: a plain copy
@@ -327,6 +330,27 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
     return n;
 }
 
+bool DrawContext::ChangedArea(const DrawCommand& c, SDL_Rect& out) {
+    if (c.kind != DrawCommand::Kind::Stroke) return touchedArea(c, out);
+    if (c.pts.empty()) return false;
+    // Each segment's quad lies within half the width times the square root
+    // of two of its points: a width all round is plenty.
+    float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
+    for (Vec2 p : c.pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    float w = c.width;
+    Rect b = c.m.Bounds({x0 - w, y0 - w, x1 - x0 + 2 * w, y1 - y0 + 2 * w});
+    if (c.clipped) b = b.Intersect(c.clip);
+    int l = static_cast<int>(std::floor(b.x)) - 1, t = static_cast<int>(std::floor(b.y)) - 1;
+    int r = static_cast<int>(std::ceil(b.x + b.w)) + 1, d = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    out = {l, t, r - l, d - t};
+    return true;
+}
+
 double DrawContext::TouchedPixels(const DrawCommand& c) {
     SDL_Rect a;
     if (!touchedArea(c, a)) return 0;
@@ -421,6 +445,7 @@ void DrawContext::DoTexture(SDL_Texture* tex, const Affine& m, const Rect& d, co
     SDL_Vertex v[4] = {vert(m, d.x, d.y, uv.x, uv.y, c), vert(m, d.x + d.w, d.y, uv.x + uv.w, uv.y, c),
                        vert(m, d.x + d.w, d.y + d.h, uv.x + uv.w, uv.y + uv.h, c), vert(m, d.x, d.y + d.h, uv.x, uv.y + uv.h, c)};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) CheckGeometryUnderBound(v, 4);
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     ++drawCalls;
 }
@@ -488,6 +513,7 @@ void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine
             int q[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
             for (int k : q) idx[n++] = k;
         }
+    if (tex) CheckGeometryUnderBound(v, 16);
     SDL_RenderGeometry(renderer_, tex, v, 16, idx, n);
     ++drawCalls;
 }
@@ -532,6 +558,7 @@ void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector
     // Untextured geometry blends by the renderer's draw mode: the software
     // renderer blends anyway, the accelerated ones only when told.
     if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    else CheckGeometryUnderBound(v.data(), static_cast<int>(v.size()));
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }
@@ -657,15 +684,42 @@ void DrawContext::DrawFilled(SDL_Texture* tex, const Affine& m, const Rect& d, F
 
 void DrawContext::ApplyClip() {
     if (!renderer_ || list_) return;
+    const SDL_Rect bound{bound_[0], bound_[1], bound_[2], bound_[3]};
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, bounded_ ? &bound : nullptr);
         return;
     }
     const Rect& r = clips_.back();
     SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                 static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    // The call's own clip as it rounds alone, then the bound: within the
+    // bound, the same pixels.
+    if (bounded_ && sr.w > 0 && sr.h > 0 && !SDL_IntersectRect(&sr, &bound, &sr)) sr = {0, 0, 0, 0};
     if (sr.w <= 0 || sr.h <= 0) sr = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void DrawContext::SetBound(const SDL_Rect* r) {
+    bounded_ = r != nullptr;
+    if (r) {
+        bound_[0] = r->x;
+        bound_[1] = r->y;
+        bound_[2] = std::max(r->w, 0);
+        bound_[3] = std::max(r->h, 0);
+    }
+    ApplyClip();
+}
+
+void DrawContext::CheckGeometryUnderBound(const SDL_Vertex* v, int n) {
+    // SDL takes two triangles forming an upright rectangle for a copy, scaled
+    // when its size differs; such a rectangle needs corners sharing an x or a y.
+    if (!bounded_) return;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (v[i].position.x == v[j].position.x || v[i].position.y == v[j].position.y) {
+                ++inexact_;
+                return;
+            }
 }
 
 void DrawContext::PushClip(const Rect& g) {
