@@ -399,12 +399,13 @@ TEST_F(DrawCacheTest, AFrameDrawnAgainWhereItChangedMatchesAFullDraw) {
         {"mark removed", [&] { marks[2]->RemoveFromParent(); }, false, true},
         {"mark added under the dim", [&] { root->AddChildAt(marks[2], root->GetChildIndex(dim)); }, false, true},
         {"mark moving", [&] { marks[4]->SetX(marks[4]->x() + 2.5f); }, true, true},
-        {"nine-slice growing", [&] { bar->SetWidth(bar->width() + 3); }, true, false},
         {"window moved", [&] { window->SetX(window->x() + 8); }, false, false},
         {"dim lighter", [&] { dim->SetFillColor({11, 6, 38, 0x60}); }, false, false},
         {"texture cache cleared", [&] { TextureCache::inst().Clear(); }, false, false},
         {"clear colour", [&] { host->engine().clearG = 90; }, false, false},
         {"clipped text scrolled", [&] { boxText->SetY(boxText->y() - 3.5f); }, true, true},
+        // (Last: a frame that cannot be drawn in parts makes the next few whole.)
+        {"nine-slice growing", [&] { bar->SetWidth(bar->width() + 3); }, true, false},
     };
     for (const Change& c : changes) {
         c.change();

@@ -683,7 +683,9 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             std::swap(list_, lastList_);
             return;
         }
-        // A call whose pixels under a clip are not sure: the frame is drawn whole.
+        // A call whose pixels under a clip are not sure: the frame is drawn
+        // whole, and the next few are not kept (the same call is likely there).
+        frameRest_ = 8;
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, static_cast<Uint8>(clear >> 16), static_cast<Uint8>(clear >> 8),
@@ -752,6 +754,9 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     if (!drawCaches) {
         // A comparison draw leaves the kept frame to the calls it was made of.
         if (cmds != lastList_->cmds) frameKept_ = false;
+    } else if (fewChanges && frameRest_ > 0) {
+        --frameRest_;
+        frameKept_ = false;
     } else if (fewChanges) {
         KeepFrame(r, nullptr);
         frameGeneration_ = cache.generation();
