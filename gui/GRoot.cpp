@@ -671,6 +671,27 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     std::vector<SDL_Rect> changed;
     bool fewChanges = exact && keepFrames && lastGeneration_ == cache.generation() &&
                       changedAreas(lastList_->cmds, cmds, ow, oh, static_cast<int64_t>(ow) * oh / 4, changed);
+    const bool layerFits = exact && layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() &&
+                           layerClear_ == clear && !layerCmds_.empty() && layerCmds_.size() <= cmds.size() &&
+                           std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin());
+    if (fewChanges) {
+        // Worth it only when what is drawn again there costs less than the
+        // calls after the kept leading ones (a call costs about this many
+        // pixels besides its own).
+        constexpr double kPerCall = 2000;
+        size_t lead = layerFits ? layerCmds_.size() : 0;
+        double again = 0, after = 0;
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            SDL_Rect a;
+            if ((i < hidden.size() && hidden[i]) || !DrawContext::ChangedArea(cmds[i], a)) continue;
+            if (i >= lead) after += static_cast<double>(a.w) * a.h + kPerCall;
+            for (const SDL_Rect& d : changed) {
+                SDL_Rect x;
+                if (SDL_IntersectRect(&a, &d, &x)) again += static_cast<double>(x.w) * x.h + kPerCall;
+            }
+        }
+        fewChanges = again < after;
+    }
     if (fewChanges && frameKept_ && frameTex_ && frameRenderer_ == r && frameGeneration_ == cache.generation() &&
         frameClear_ == clear) {
         if (DrawChanges(dc, r, changed, hidden, shown)) {
@@ -704,9 +725,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             size_t n = std::min({cmds.size(), last.size(), older.size()});
             while (same < n && cmds[same] == last[same] && cmds[same] == older[same]) ++same;
         }
-        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && layerClear_ == clear &&
-            !layerCmds_.empty() &&
-            layerCmds_.size() <= cmds.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin())) {
+        if (layerFits) {
             SDL_RenderSetClipRect(r, nullptr);
             SDL_RenderCopy(r, layerTex_, nullptr, nullptr);
             drewKeptLayer_ = true;
