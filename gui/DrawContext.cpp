@@ -70,8 +70,9 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
             s = {0, 0, d.w, d.h};
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
-        } else if (bounded_) {
-            // A scaled copy under a clip starts its sampling elsewhere.
+        } else if (bounded_ && !(d.x >= bound_[0] && d.y >= bound_[1] && d.x + d.w <= bound_[0] + bound_[2] &&
+                                 d.y + d.h <= bound_[1] + bound_[3])) {
+            // A scaled copy cut by the bound may start its sampling elsewhere.
             ++inexact_;
         }
     }
@@ -713,7 +714,19 @@ void DrawContext::SetBound(const SDL_Rect* r) {
 void DrawContext::CheckGeometryUnderBound(const SDL_Vertex* v, int n) {
     // SDL takes two triangles forming an upright rectangle for a copy, scaled
     // when its size differs; such a rectangle needs corners sharing an x or a y.
-    if (!bounded_) return;
+    if (!bounded_ || n <= 0) return;
+    // Wholly inside the bound, nothing of it is cut.
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (std::floor(x0) - 1 >= static_cast<float>(bound_[0]) && std::floor(y0) - 1 >= static_cast<float>(bound_[1]) &&
+        std::ceil(x1) + 1 <= static_cast<float>(bound_[0] + bound_[2]) &&
+        std::ceil(y1) + 1 <= static_cast<float>(bound_[1] + bound_[3]))
+        return;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if (v[i].position.x == v[j].position.x || v[i].position.y == v[j].position.y) {

@@ -690,12 +690,15 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
                 if (SDL_IntersectRect(&a, &d, &x)) again += static_cast<double>(x.w) * x.h + kPerCall;
             }
         }
+        // (Drawing again also clears and reads back the changed rectangles.)
+        for (const SDL_Rect& d : changed) again += 2.0 * d.w * d.h;
         fewChanges = again < after;
     }
     if (fewChanges && frameKept_ && frameTex_ && frameRenderer_ == r && frameGeneration_ == cache.generation() &&
         frameClear_ == clear) {
         if (DrawChanges(dc, r, changed, hidden, shown)) {
             drewKeptFrame_ = true;
+            lastFew_ = true;
             KeepFrame(r, &changed);
             frameGeneration_ = cache.generation();
             olderGeneration_ = lastGeneration_;
@@ -776,6 +779,9 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     } else if (fewChanges && frameRest_ > 0) {
         --frameRest_;
         frameKept_ = false;
+    } else if (fewChanges && !lastFew_) {
+        // One frame of small changes may be all: the copy waits for a second.
+        frameKept_ = false;
     } else if (fewChanges) {
         KeepFrame(r, nullptr);
         frameGeneration_ = cache.generation();
@@ -784,6 +790,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
         frameKept_ = false;
         if (!exact && frameTex_) DropFrame();
     }
+    if (drawCaches) lastFew_ = fewChanges;
     olderGeneration_ = lastGeneration_;
     lastGeneration_ = cache.generation();
     std::swap(olderList_, lastList_);

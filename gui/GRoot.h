@@ -133,6 +133,7 @@ private:
     uint64_t frameGeneration_ = 0;
     uint32_t frameClear_ = 0;
     bool drewKeptFrame_ = false;
+    bool lastFew_ = false;  // the last frame changed only in small places
     int frameRest_ = 0;  // frames not kept after one that could not be drawn in parts
     void DropFrame();
     bool DrawChanges(DrawContext& dc, SDL_Renderer* r, const std::vector<SDL_Rect>& changed,
