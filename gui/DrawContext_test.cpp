@@ -421,4 +421,27 @@ TEST_F(DrawCacheTest, AFrameDrawnAgainWhereItChangedMatchesAFullDraw) {
     }
 }
 
+// SDL's scaled copies sample differently under a clip: a picture copied
+// scaled (here past the budget of stretched copies) that a changed place
+// cuts makes the frame drawn whole, still the frame drawn whole.
+TEST_F(DrawCacheTest, AScaledCopyCutByAChangeKeepsTheFrameExact) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    for (int i = 0; i < 10; ++i) {
+        auto p = std::make_shared<GImage>();
+        p->SetIcon("ui://Common/panel");
+        p->SetSize(700.f - 7.f * static_cast<float>(i), 1260.f - 9.f * static_cast<float>(i));
+        p->SetXY(static_cast<float>(i), static_cast<float>(i));
+        p->SetAlpha(0.9f);
+        root->AddChild(p);
+    }
+    // Under the pictures: drawing them again there is what the kept frame saves.
+    auto pulse = rect(300, 600, 40, 40, {255, 126, 182, 0xA0});
+    root->AddChildAt(pulse, 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        pulse->SetSize(40.f + static_cast<float>(frame % 4) * 6.f, 40);
+        auto cached = Cached();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << "frame " << frame;
+    }
+}
+
 }  // namespace gui
