@@ -6,8 +6,10 @@
 
 #include "app/AppDriver.h"
 #include "engine/SoftwareTarget.h"
+#include "framework/bus/Msg.h"
 #include "gui/GRoot.h"
 #include "gui/TextureCache.h"
+#include "phone/ads/AdSimulator.h"
 
 namespace {
 std::vector<uint32_t> pixels(engine::HeadlessHost& h) {
@@ -40,10 +42,12 @@ TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
         auto cached = pixels(h);
         root->drawCaches = false;
         gui::TextureCache::inst().keepPictures = false;
+        engine::SetDirectDrawing(false);
         h.engine().InvalidateFrame();
         h.engine().Draw();
         root->drawCaches = true;
         gui::TextureCache::inst().keepPictures = true;
+        engine::SetDirectDrawing(true);
         EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
     };
     ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));
@@ -99,4 +103,41 @@ TEST(Frames, OurBlendLoopsDrawWhatSdlDraws) {
     compare("tasks window opening");
     d->StepMs(1000);
     compare("tasks window");
+}
+
+// The dice tool window pulses under its dim every frame, and the consent
+// card is drawn over the main window by the ad stand-in: frames drawn from
+// the kept picture, again only where the pulse changed, and with our own
+// translucent fills are the frames drawn whole through SDL.
+TEST(Frames, ToolWindowAndConsentCardMatchFullDraws) {
+    auto d = app::AppDriver::Fresh(7);
+    d->StepMs(3000);
+    auto& h = d->host();
+    gui::GRoot* root = gui::GRoot::inst();
+    ASSERT_NE(root, nullptr);
+    auto same = [&](const char* when) {
+        h.StepFrame(16);
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        auto cached = pixels(h);
+        bool keptFrame = root->drewKeptFrame();
+        root->drawCaches = false;
+        gui::TextureCache::inst().keepPictures = false;
+        engine::SetDirectDrawing(false);
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        root->drawCaches = true;
+        gui::TextureCache::inst().keepPictures = true;
+        engine::SetDirectDrawing(true);
+        EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
+        return keptFrame;
+    };
+    ASSERT_TRUE(d->TapPath("MainWnd/_Panel/0"));
+    d->StepMs(1000);
+    Msg::Send(MsgID::OpenDiceTool);
+    bool kept = false;
+    for (int i = 0; i < 60; ++i) kept = same("tool window opening and pulsing") || kept;
+    EXPECT_TRUE(kept);
+    phone::AdSimulator::Get().overlay().AskConsent([](const std::string&) {});
+    for (int i = 0; i < 5; ++i) same("consent card over the tool window");
 }

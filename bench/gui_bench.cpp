@@ -1,10 +1,15 @@
 // Layout and drawing costs of the UI toolkit, headless at 720 x 1280.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <vector>
 
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/SoftwareTarget.h"
+#include "gui/DrawContext.h"
 #include "gui/GGraph.h"
 #include "gui/GList.h"
 #include "gui/GRoot.h"
@@ -53,6 +58,22 @@ void BM_WindowOf200Objects(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(gui::GRoot::inst()->drawnObjects());
 }
 BENCHMARK(BM_WindowOf200Objects)->Unit(benchmark::kMillisecond);
+
+// A full-screen dim (a translucent rectangle over the whole screen): /0
+// through SDL's fill, /1 by our own loop from SDL's tables.
+void BM_FullScreenDim(benchmark::State& state) {
+    auto host = makeHost();
+    engine::SetDirectDrawing(state.range(0) != 0);
+    SDL_Renderer* r = host->engine().renderer();
+    gui::DrawContext dc(r);
+    const std::vector<gui::Vec2> quad{{0, 0}, {720, 0}, {720, 1280}, {0, 1280}};
+    for (auto _ : state) {
+        dc.FillPolygon(nullptr, gui::Affine{}, quad, {0, 0, 720, 1280}, {11, 6, 38, 0xD8});
+        SDL_RenderFlush(r);
+    }
+    engine::SetDirectDrawing(true);
+}
+BENCHMARK(BM_FullScreenDim)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A virtual list of 1,000 items scrolled by 37 pixels a frame.
 void BM_VirtualList1000Scrolled(benchmark::State& state) {

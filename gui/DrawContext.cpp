@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/SoftBlit.h"
+#include "gui/SolidFill.h"
 #include "gui/TextureCache.h"
 
 #include <algorithm>
@@ -70,6 +71,10 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
             s = {0, 0, d.w, d.h};
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
+        } else if (bounded_ && !(d.x >= bound_[0] && d.y >= bound_[1] && d.x + d.w <= bound_[0] + bound_[2] &&
+                                 d.y + d.h <= bound_[1] + bound_[3])) {
+            // A scaled copy cut by the bound may start its sampling elsewhere.
+            ++inexact_;
         }
     }
     // Opaque pixels at full alpha replace what is below: a plain copy
@@ -345,6 +350,27 @@ size_t DrawContext::FindHidden(const DrawList& list, std::vector<bool>& hidden,
     return n;
 }
 
+bool DrawContext::ChangedArea(const DrawCommand& c, SDL_Rect& out) {
+    if (c.kind != DrawCommand::Kind::Stroke) return touchedArea(c, out);
+    if (c.pts.empty()) return false;
+    // Each segment's quad lies within half the width times the square root
+    // of two of its points: a width all round is plenty.
+    float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
+    for (Vec2 p : c.pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    float w = c.width;
+    Rect b = c.m.Bounds({x0 - w, y0 - w, x1 - x0 + 2 * w, y1 - y0 + 2 * w});
+    if (c.clipped) b = b.Intersect(c.clip);
+    int l = static_cast<int>(std::floor(b.x)) - 1, t = static_cast<int>(std::floor(b.y)) - 1;
+    int r = static_cast<int>(std::ceil(b.x + b.w)) + 1, d = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    out = {l, t, r - l, d - t};
+    return true;
+}
+
 double DrawContext::TouchedPixels(const DrawCommand& c) {
     SDL_Rect a;
     if (!touchedArea(c, a)) return 0;
@@ -439,6 +465,7 @@ void DrawContext::DoTexture(SDL_Texture* tex, const Affine& m, const Rect& d, co
     SDL_Vertex v[4] = {vert(m, d.x, d.y, uv.x, uv.y, c), vert(m, d.x + d.w, d.y, uv.x + uv.w, uv.y, c),
                        vert(m, d.x + d.w, d.y + d.h, uv.x + uv.w, uv.y + uv.h, c), vert(m, d.x, d.y + d.h, uv.x, uv.y + uv.h, c)};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) CheckGeometryUnderBound(v, 4);
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     ++drawCalls;
 }
@@ -506,6 +533,7 @@ void DrawContext::DoNineSlice(SDL_Texture* tex, int texW, int texH, const Affine
             int q[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
             for (int k : q) idx[n++] = k;
         }
+    if (tex) CheckGeometryUnderBound(v, 16);
     SDL_RenderGeometry(renderer_, tex, v, 16, idx, n);
     ++drawCalls;
 }
@@ -538,9 +566,19 @@ void DrawContext::DoPolygon(SDL_Texture* tex, const Affine& m, const std::vector
         idx.push_back(static_cast<int>(i + 1));
     }
     if (!tex && DrawKeptShape(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), c)) return;
+    // A translucent upright rectangle (a dim, a shade): SDL's own blend from
+    // tables, applied by our loop.
+    if (!tex && software_ && unitScale_ && c.a < 255 && v.size() == 4 && v[0].position.y == v[1].position.y &&
+        v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
+        v[3].position.x == v[0].position.x &&
+        SolidFill::FillRect(renderer_, v[0].position.x, v[0].position.y, v[2].position.x, v[2].position.y, c)) {
+        ++drawCalls;
+        return;
+    }
     // Untextured geometry blends by the renderer's draw mode: the software
     // renderer blends anyway, the accelerated ones only when told.
     if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    else CheckGeometryUnderBound(v.data(), static_cast<int>(v.size()));
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawCalls;
 }
@@ -666,15 +704,54 @@ void DrawContext::DrawFilled(SDL_Texture* tex, const Affine& m, const Rect& d, F
 
 void DrawContext::ApplyClip() {
     if (!renderer_ || list_) return;
+    const SDL_Rect bound{bound_[0], bound_[1], bound_[2], bound_[3]};
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, bounded_ ? &bound : nullptr);
         return;
     }
     const Rect& r = clips_.back();
     SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                 static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    // The call's own clip as it rounds alone, then the bound: within the
+    // bound, the same pixels.
+    if (bounded_ && sr.w > 0 && sr.h > 0 && !SDL_IntersectRect(&sr, &bound, &sr)) sr = {0, 0, 0, 0};
     if (sr.w <= 0 || sr.h <= 0) sr = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void DrawContext::SetBound(const SDL_Rect* r) {
+    bounded_ = r != nullptr;
+    if (r) {
+        bound_[0] = r->x;
+        bound_[1] = r->y;
+        bound_[2] = std::max(r->w, 0);
+        bound_[3] = std::max(r->h, 0);
+    }
+    ApplyClip();
+}
+
+void DrawContext::CheckGeometryUnderBound(const SDL_Vertex* v, int n) {
+    // SDL takes two triangles forming an upright rectangle for a copy, scaled
+    // when its size differs; such a rectangle needs corners sharing an x or a y.
+    if (!bounded_ || n <= 0) return;
+    // Wholly inside the bound, nothing of it is cut.
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (std::floor(x0) - 1 >= static_cast<float>(bound_[0]) && std::floor(y0) - 1 >= static_cast<float>(bound_[1]) &&
+        std::ceil(x1) + 1 <= static_cast<float>(bound_[0] + bound_[2]) &&
+        std::ceil(y1) + 1 <= static_cast<float>(bound_[1] + bound_[3]))
+        return;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (v[i].position.x == v[j].position.x || v[i].position.y == v[j].position.y) {
+                ++inexact_;
+                return;
+            }
 }
 
 void DrawContext::PushClip(const Rect& g) {

@@ -85,6 +85,15 @@ public:
                       std::vector<std::vector<SDL_Rect>>* parts = nullptr, size_t limit = SIZE_MAX) const;
     // About how many screen pixels a call touches (0 when not known).
     static double TouchedPixels(const DrawCommand& c);
+    // Every screen pixel a call may change, in whole pixels with a pixel of
+    // slack (strokes too); false for a hook, whose drawing is not known.
+    static bool ChangedArea(const DrawCommand& c, SDL_Rect& out);
+    // While set, every call is clipped to this screen rectangle as well (a
+    // frame drawn again only where it changed); null lifts it.
+    void SetBound(const SDL_Rect* r);
+    // Calls drawn under the bound whose pixels there may differ from the same
+    // call drawn whole (scaled copies): the caller draws the frame whole then.
+    int inexactUnderBound() const { return inexact_; }
     // A call made at its place in the frame (a hook that draws by itself).
     void Deferred(std::function<void(DrawContext&)> fn);
     bool software() const { return software_; }
@@ -124,6 +133,11 @@ private:
     bool unitScale_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     std::vector<Rect> clips_;
+    bool bounded_ = false;
+    int bound_[4] = {0, 0, 0, 0};  // x, y, w, h
+    int inexact_ = 0;
+    // Textured geometry under a bound: SDL may take it for a scaled copy.
+    void CheckGeometryUnderBound(const SDL_Vertex* v, int n);
 };
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SoftwareTarget.h"
 #include "gui/DrawContext.h"
 #include "gui/GGraph.h"
 #include "gui/GImage.h"
@@ -34,10 +35,12 @@ protected:
     std::vector<uint32_t> Fresh() {
         root->drawCaches = false;
         TextureCache::inst().keepPictures = false;
+        engine::SetDirectDrawing(false);
         host->engine().InvalidateFrame();
         host->engine().Draw();
         root->drawCaches = true;
         TextureCache::inst().keepPictures = true;
+        engine::SetDirectDrawing(true);
         auto px = Pixels();
         host->engine().InvalidateFrame();
         return px;
@@ -65,6 +68,7 @@ std::shared_ptr<GGraph> rect(float x, float y, float w, float h, Color c, ShapeT
 // while they stay the same; after each change under it, over it or to the
 // dim, the cached frame is the frame drawn whole.
 TEST_F(DrawCacheTest, DialogOverAWindowMatchesAFullDrawAfterEveryChange) {
+    root->keepFrames = false;  // the copy of the leading calls, not of the frame
     ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
     auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
     ASSERT_NE(window, nullptr);
@@ -251,6 +255,7 @@ TEST_F(DrawCacheTest, APictureMostlyUnderOpaqueOnesIsDrawnWhereItShows) {
 // of it; a change inside it, a picture over it moving away from what it hid,
 // and a tile moving on top each give the frame drawn whole.
 TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
+    root->keepFrames = false;  // the copy of the leading calls, not of the frame
     ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
     // (No window under the board: the colour the frame is cleared to shows.)
     std::vector<std::shared_ptr<GGraph>> tiles;
@@ -305,6 +310,137 @@ TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
         if (frame > 0) {
             EXPECT_TRUE(kept) << "moving tile, frame " << frame;
         }
+    }
+}
+
+// A frame that changes only in small places (a pulse under the dim, a turning
+// picture, text) is the last picture drawn again only there; after every kind
+// of change, small or large, it is the frame drawn whole.
+TEST_F(DrawCacheTest, AFrameDrawnAgainWhereItChangedMatchesAFullDraw) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    ASSERT_NE(window, nullptr);
+    root->AddChild(window);
+    auto label = std::make_shared<GTextField>();
+    label->SetText("Under the dim");
+    label->SetXY(40.5f, 200.25f);
+    window->AddChild(label);
+    // A translucent shape (drawn as triangles) whose size pulses every frame.
+    // (At the left edge: once the window moves right, the cleared colour shows under it.)
+    auto pulse = rect(0, 1000, 120, 90, {255, 126, 182, 0xA0}, ShapeType::Ellipse);
+    pulse->SetPivot(0.5f, 0.5f, false);
+    root->AddChild(pulse);
+    // A clipped box at fractional edges, its text scrolling.
+    auto box = std::make_shared<GComponent>();
+    box->SetSize(200.5f, 61.3f);
+    box->SetXY(420.7f, 1010.2f);
+    box->SetOverflow(OverflowType::Hidden);
+    auto boxText = std::make_shared<GTextField>();
+    boxText->SetText("scrolling text in a clip");
+    box->AddChild(boxText);
+    root->AddChild(box);
+    auto bar = std::make_shared<GImage>();  // a small nine-slice
+    bar->SetIcon("ui://Common/progress_bg");
+    bar->SetSize(200, 40);
+    bar->SetXY(60, 1150);
+    root->AddChild(bar);
+    std::vector<std::shared_ptr<GGraph>> marks;
+    for (int i = 0; i < 6; ++i) {
+        marks.push_back(rect(300.f + 31.3f * static_cast<float>(i), 1100, 20, 20, {250, 250, 60, 0x90}));
+        root->AddChild(marks.back());
+    }
+    auto dim = rect(0, 0, 720, 1280, {11, 6, 38, 0xC0});
+    root->AddChild(dim);
+    auto dialog = std::make_shared<GComponent>();
+    dialog->SetSize(560, 600);
+    dialog->SetXY(80, 240);
+    auto panel = std::make_shared<GImage>();
+    panel->SetIcon("ui://Common/panel");
+    panel->SetSize(560, 600);
+    dialog->AddChild(panel);
+    auto title = std::make_shared<GTextField>();
+    title->SetText("Tools");
+    title->SetXY(30, 30);
+    title->SetColor({60, 40, 120, 255});
+    dialog->AddChild(title);
+    auto outline = rect(40, 400, 200, 100, {255, 200, 60, 0x80}, ShapeType::RoundRect);
+    outline->SetStrokeColor({123, 92, 214, 255});
+    outline->SetStrokeWidth(3.5f);
+    dialog->AddChild(outline);
+    // A picture turning every frame (textured triangles).
+    auto coin = std::make_shared<GImage>();
+    coin->SetIcon("ui://Common/coin");
+    coin->SetSize(64, 64);
+    coin->SetPivot(0.5f, 0.5f, false);
+    coin->SetXY(460, 100);
+    dialog->AddChild(coin);
+    spinner = coin;
+    root->AddChild(dialog);
+
+    int n = 0;
+    auto frame = [&] {
+        ++n;
+        pulse->SetScale(1.f + 0.05f * static_cast<float>(n % 7), 1.f + 0.03f * static_cast<float>(n % 5));
+        return Cached();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    auto cached = frame();
+    EXPECT_TRUE(root->drewKeptFrame());
+    EXPECT_EQ(Differing(cached, Fresh()), 0u);
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool everyFrame, small;
+    };
+    const Change changes[] = {
+        {"text under the dim", [&] { label->SetText("Changed under the dim"); }, false, true},
+        {"dialog title", [&] { title->SetText("Dice tools"); }, false, true},
+        {"mark removed", [&] { marks[2]->RemoveFromParent(); }, false, true},
+        {"mark added under the dim", [&] { root->AddChildAt(marks[2], root->GetChildIndex(dim)); }, false, true},
+        {"mark moving", [&] { marks[4]->SetX(marks[4]->x() + 2.5f); }, true, true},
+        {"window moved", [&] { window->SetX(window->x() + 8); }, false, false},
+        {"dim lighter", [&] { dim->SetFillColor({11, 6, 38, 0x60}); }, false, false},
+        {"texture cache cleared", [&] { TextureCache::inst().Clear(); }, false, false},
+        {"clear colour", [&] { host->engine().clearG = 90; }, false, false},
+        {"clipped text scrolled", [&] { boxText->SetY(boxText->y() - 3.5f); }, true, true},
+        // (Last: a frame that cannot be drawn in parts makes the next few whole.)
+        {"nine-slice growing", [&] { bar->SetWidth(bar->width() + 3); }, true, false},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        for (int f = 0; f < 4; ++f) {
+            if (f > 0 && c.everyFrame) c.change();
+            auto cached = frame();
+            bool kept = root->drewKeptFrame();
+            EXPECT_EQ(Differing(cached, Fresh()), 0u) << c.what << ", frame " << f;
+            if (f == 3 && (c.small || !c.everyFrame)) {
+                EXPECT_TRUE(kept) << c.what;
+            }
+        }
+    }
+}
+
+// SDL's scaled copies sample differently under a clip: a picture copied
+// scaled (here past the budget of stretched copies) that a changed place
+// cuts makes the frame drawn whole, still the frame drawn whole.
+TEST_F(DrawCacheTest, AScaledCopyCutByAChangeKeepsTheFrameExact) {
+    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
+    for (int i = 0; i < 10; ++i) {
+        auto p = std::make_shared<GImage>();
+        p->SetIcon("ui://Common/panel");
+        p->SetSize(700.f - 7.f * static_cast<float>(i), 1260.f - 9.f * static_cast<float>(i));
+        p->SetXY(static_cast<float>(i), static_cast<float>(i));
+        p->SetAlpha(0.9f);
+        root->AddChild(p);
+    }
+    // Under the pictures: drawing them again there is what the kept frame saves.
+    auto pulse = rect(300, 600, 40, 40, {255, 126, 182, 0xA0});
+    root->AddChildAt(pulse, 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        pulse->SetSize(40.f + static_cast<float>(frame % 4) * 6.f, 40);
+        auto cached = Cached();
+        EXPECT_EQ(Differing(cached, Fresh()), 0u) << "frame " << frame;
     }
 }
 

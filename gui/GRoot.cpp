@@ -79,6 +79,7 @@ GRoot::~GRoot() {
         c->Dispose();
     }
     DropLayer();
+    DropFrame();
     DragDropManager::inst().Reset();
     GTween::Clear();
     Transition::StopAll();
@@ -454,6 +455,141 @@ void GRoot::DrawNode(DrawContext& dc, GObject* o, const Affine& parentM, float a
     if (clip) dc.PopClip();
 }
 
+void GRoot::DropFrame() {
+    if (frameTex_) SDL_DestroyTexture(frameTex_);
+    frameTex_ = nullptr;
+    frameRenderer_ = nullptr;
+    frameKept_ = false;
+}
+
+namespace {
+// Adds r to disjoint rectangles, joining those it meets.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
+    for (size_t i = 0; i < areas.size();) {
+        // Near ones join too: one pass over the calls costs more than a few pixels.
+        SDL_Rect grown{areas[i].x - 8, areas[i].y - 8, areas[i].w + 16, areas[i].h + 16};
+        if (SDL_HasIntersection(&grown, &r)) {
+            SDL_UnionRect(&areas[i], &r, &r);
+            areas.erase(areas.begin() + static_cast<long>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    areas.push_back(r);
+}
+
+// Where the calls of frames a and b differ, as screen rectangles. The calls
+// both have are matched in order (a call left out or put in is found a few
+// calls ahead); a pixel no unmatched call touches meets the same calls in
+// the same order in both frames, so it is the same. False when a changed
+// call's area is not known (a hook) or the areas pass `most` pixels.
+bool changedAreas(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, int w, int h, int64_t most,
+                  std::vector<SDL_Rect>& out) {
+    out.clear();
+    const SDL_Rect screen{0, 0, w, h};
+    bool known = true;
+    auto changed = [&](const DrawCommand& c) {
+        SDL_Rect r;
+        if (!DrawContext::ChangedArea(c, r)) known = false;
+        if (!known || !SDL_IntersectRect(&r, &screen, &r)) return;
+        addArea(out, r);
+        if (out.size() > 8) {
+            SDL_Rect all = out[0];
+            for (const SDL_Rect& o : out) SDL_UnionRect(&all, &o, &all);
+            out.assign(1, all);
+        }
+    };
+    size_t i = 0, j = 0;
+    while ((i < a.size() || j < b.size()) && known) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        bool matched = false;
+        for (size_t k = 1; k <= 4 && !matched; ++k) {
+            if (j < b.size() && i + k < a.size() && a[i + k] == b[j]) {
+                for (size_t q = i; q < i + k; ++q) changed(a[q]);
+                i += k;
+                matched = true;
+            } else if (i < a.size() && j + k < b.size() && a[i] == b[j + k]) {
+                for (size_t q = j; q < j + k; ++q) changed(b[q]);
+                j += k;
+                matched = true;
+            }
+        }
+        if (matched) continue;
+        if (i < a.size()) changed(a[i++]);
+        if (j < b.size()) changed(b[j++]);
+    }
+    if (!known) return false;
+    int64_t area = 0;
+    for (const SDL_Rect& r : out) area += static_cast<int64_t>(r.w) * r.h;
+    return area <= most;
+}
+}  // namespace
+
+bool GRoot::DrawChanges(DrawContext& dc, SDL_Renderer* r, const std::vector<SDL_Rect>& changed,
+                        const std::vector<bool>& hidden, const std::vector<std::vector<SDL_Rect>>* shown) {
+    const auto& cmds = list_->cmds;
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, frameTex_, nullptr, nullptr);
+    std::vector<SDL_Rect> areas(cmds.size());
+    for (size_t i = 0; i < cmds.size(); ++i) DrawContext::ChangedArea(cmds[i], areas[i]);
+    std::vector<bool> skip(cmds.size());
+    engine::Engine* e = engine::Engine::Instance();
+    size_t drawn = 0;
+    for (const SDL_Rect& area : changed) {
+        // Each changed rectangle is drawn from the cleared colour up, every
+        // call that reaches it under a clip to it: within it, the pixels of
+        // the frame drawn whole.
+        SDL_RenderSetClipRect(r, &area);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, e ? e->clearR : 0, e ? e->clearG : 0, e ? e->clearB : 0, 255);
+        SDL_RenderFillRect(r, &area);
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            skip[i] = (i < hidden.size() && hidden[i]) || !SDL_HasIntersection(&areas[i], &area);
+            drawn += !skip[i];
+        }
+        dc.SetBound(&area);
+        dc.Replay(*list_, 0, cmds.size(), &skip, shown);
+        dc.SetBound(nullptr);
+    }
+    if (dc.inexactUnderBound() > 0) return false;
+    drawnCalls_ = drawn;
+    return true;
+}
+
+void GRoot::KeepFrame(SDL_Renderer* r, const std::vector<SDL_Rect>* only) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    if (!frameTex_ || frameRenderer_ != r) {
+        DropFrame();
+        frameTex_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        if (!frameTex_) return;
+        SDL_SetTextureBlendMode(frameTex_, SDL_BLENDMODE_NONE);
+        frameRenderer_ = r;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    const SDL_Rect whole{0, 0, ow, oh};
+    std::vector<SDL_Rect> all{whole};
+    bool ok = true;
+    for (const SDL_Rect& area : only ? *only : all) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (area.w <= 0 || area.h <= 0) continue;
+        if (SDL_LockTexture(frameTex_, &area, &px, &pitch) != 0) {
+            ok = false;
+            break;
+        }
+        ok = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, px, pitch) == 0;
+        SDL_UnlockTexture(frameTex_);
+        if (!ok) break;
+    }
+    frameKept_ = ok;
+}
+
 void GRoot::DropLayer() {
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     layerTex_ = nullptr;
@@ -507,6 +643,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     DrawContext dc(r);
     const auto& cmds = list_->cmds;
     drewKeptLayer_ = false;
+    drewKeptFrame_ = false;
     drawnCalls_ = cmds.size();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
@@ -524,6 +661,62 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
     const std::vector<bool>* skip = hiddenCalls_ ? &hidden : nullptr;
     const std::vector<std::vector<SDL_Rect>>* shown = drawCaches ? &parts : nullptr;
     size_t from = 0;
+    // The copy holds the colour the frame was cleared to as well.
+    uint32_t clear = 0;
+    if (engine::Engine* e = engine::Engine::Instance())
+        clear = (uint32_t{e->clearR} << 16) | (uint32_t{e->clearG} << 8) | e->clearB;
+    // Where this frame differs from the last, when that is a small part of
+    // the screen (a pulse, a moving piece): the last picture is copied and
+    // drawn again only there.
+    std::vector<SDL_Rect> changed;
+    bool fewChanges = exact && keepFrames && lastGeneration_ == cache.generation() &&
+                      changedAreas(lastList_->cmds, cmds, ow, oh, static_cast<int64_t>(ow) * oh / 4, changed);
+    const bool layerFits = exact && layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() &&
+                           layerClear_ == clear && !layerCmds_.empty() && layerCmds_.size() <= cmds.size() &&
+                           std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin());
+    if (fewChanges) {
+        // Worth it only when what is drawn again there costs less than the
+        // calls after the kept leading ones (a call costs about this many
+        // pixels besides its own).
+        constexpr double kPerCall = 2000;
+        size_t lead = layerFits ? layerCmds_.size() : 0;
+        double again = 0, after = 0;
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            SDL_Rect a;
+            if ((i < hidden.size() && hidden[i]) || !DrawContext::ChangedArea(cmds[i], a)) continue;
+            if (i >= lead) after += static_cast<double>(a.w) * a.h + kPerCall;
+            for (const SDL_Rect& d : changed) {
+                SDL_Rect x;
+                if (SDL_IntersectRect(&a, &d, &x)) again += static_cast<double>(x.w) * x.h + kPerCall;
+            }
+        }
+        // (Drawing again also clears and reads back the changed rectangles.)
+        for (const SDL_Rect& d : changed) again += 2.0 * d.w * d.h;
+        fewChanges = again < after;
+    }
+    if (fewChanges && frameKept_ && frameTex_ && frameRenderer_ == r && frameGeneration_ == cache.generation() &&
+        frameClear_ == clear) {
+        if (DrawChanges(dc, r, changed, hidden, shown)) {
+            drewKeptFrame_ = true;
+            lastFew_ = true;
+            KeepFrame(r, &changed);
+            frameGeneration_ = cache.generation();
+            olderGeneration_ = lastGeneration_;
+            lastGeneration_ = cache.generation();
+            std::swap(olderList_, lastList_);
+            std::swap(list_, lastList_);
+            return;
+        }
+        // A call whose pixels under a clip are not sure: the frame is drawn
+        // whole, and the next few are not kept (the same call is likely there).
+        frameRest_ = 8;
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, static_cast<Uint8>(clear >> 16), static_cast<Uint8>(clear >> 8),
+                               static_cast<Uint8>(clear), 255);
+        SDL_RenderClear(r);
+        drawnCalls_ = cmds.size();
+    }
     if (exact) {
         // The calls the same as the last two frames', from the first (a hook
         // never is: what it draws is not known). Two, so that calls changing
@@ -535,13 +728,7 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
             size_t n = std::min({cmds.size(), last.size(), older.size()});
             while (same < n && cmds[same] == last[same] && cmds[same] == older[same]) ++same;
         }
-        // The copy holds the colour the frame was cleared to as well.
-        uint32_t clear = 0;
-        if (engine::Engine* e = engine::Engine::Instance())
-            clear = (uint32_t{e->clearR} << 16) | (uint32_t{e->clearG} << 8) | e->clearB;
-        if (layerTex_ && layerRenderer_ == r && layerGeneration_ == cache.generation() && layerClear_ == clear &&
-            !layerCmds_.empty() &&
-            layerCmds_.size() <= cmds.size() && std::equal(layerCmds_.begin(), layerCmds_.end(), cmds.begin())) {
+        if (layerFits) {
             SDL_RenderSetClipRect(r, nullptr);
             SDL_RenderCopy(r, layerTex_, nullptr, nullptr);
             drewKeptLayer_ = true;
@@ -584,6 +771,26 @@ void GRoot::DrawPrepared(SDL_Renderer* r) {
         DropLayer();  // no exact copy here: its memory goes
     }
     dc.Replay(*list_, from, cmds.size(), skip, shown);
+    // A frame that changed little from the last is kept for the next, which
+    // will likely change little too.
+    if (!drawCaches) {
+        // A comparison draw leaves the kept frame to the calls it was made of.
+        if (cmds != lastList_->cmds) frameKept_ = false;
+    } else if (fewChanges && frameRest_ > 0) {
+        --frameRest_;
+        frameKept_ = false;
+    } else if (fewChanges && !lastFew_) {
+        // One frame of small changes may be all: the copy waits for a second.
+        frameKept_ = false;
+    } else if (fewChanges) {
+        KeepFrame(r, nullptr);
+        frameGeneration_ = cache.generation();
+        frameClear_ = clear;
+    } else {
+        frameKept_ = false;
+        if (!exact && frameTex_) DropFrame();
+    }
+    if (drawCaches) lastFew_ = fewChanges;
     olderGeneration_ = lastGeneration_;
     lastGeneration_ = cache.generation();
     std::swap(olderList_, lastList_);

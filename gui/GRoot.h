@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 class Engine;
@@ -59,6 +60,11 @@ public:
     bool drewKeptLayer() const { return drewKeptLayer_; }
     // Calls of the last frame left out as hidden under opaque pictures.
     size_t hiddenCalls() const { return hiddenCalls_; }
+    // Whether the last frame was the picture of the frame before, drawn
+    // again only where its calls changed.
+    bool drewKeptFrame() const { return drewKeptFrame_; }
+    // Off: no kept frame (tests of the other kept pictures).
+    bool keepFrames = true;
     // Draws an object that is not in the tree (a modal the platform layer
     // shows above everything), at its own position in design pixels.
     void DrawDetached(SDL_Renderer* r, GObject* o);
@@ -119,6 +125,20 @@ private:
     size_t hiddenCalls_ = 0;
     bool drewKeptLayer_ = false;
     void DropLayer();
+    // The picture the last frame's calls (lastList_) left, while
+    // frameKept_; the next frame copies it and draws only where calls changed.
+    SDL_Texture* frameTex_ = nullptr;
+    SDL_Renderer* frameRenderer_ = nullptr;
+    bool frameKept_ = false;
+    uint64_t frameGeneration_ = 0;
+    uint32_t frameClear_ = 0;
+    bool drewKeptFrame_ = false;
+    bool lastFew_ = false;  // the last frame changed only in small places
+    int frameRest_ = 0;  // frames not kept after one that could not be drawn in parts
+    void DropFrame();
+    bool DrawChanges(DrawContext& dc, SDL_Renderer* r, const std::vector<SDL_Rect>& changed,
+                     const std::vector<bool>& hidden, const std::vector<std::vector<SDL_Rect>>* shown);
+    void KeepFrame(SDL_Renderer* r, const std::vector<SDL_Rect>* only);
     // Draws the walk PrepareDraw made this frame.
     void DrawPrepared(SDL_Renderer* r);
 };
