@@ -192,7 +192,9 @@ const TextureInfo* TextureCache::Put(const std::string& key, SDL_Surface* s) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* t = nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) t = Streaming(s->pixels, s->pitch, s->w, s->h);
+    if (!t) t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info{t, s->w, s->h, frame_};
     Area area = t ? opaqueArea(s) : Area{};
     SDL_FreeSurface(s);
@@ -234,6 +236,11 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     if (!ok) {
         Free(t);
         return nullptr;
+    }
+    // The same pixels in a texture our loops can read in place.
+    if (SDL_Texture* st = Streaming(pixels.data(), w * 4, w, h)) {
+        Free(t);
+        t = st;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     opaque_[t] = area;
@@ -335,9 +342,22 @@ const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) {
     // Read once, by a plain copy (which moves every texel as it is) into a
     // picture of its own; only what is blended 1:1 is ever asked for.
     Uint32 format = 0;
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
         return nullptr;
+    if (access == SDL_TEXTUREACCESS_STREAMING) {
+        // The software renderer hands out the texture's own pixels, which
+        // stay where they are while it lives.
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tex, nullptr, &px, &pitch) == 0) {
+            SDL_UnlockTexture(tex);
+            if (px && pitch == w * 4) {
+                it->second.view = {static_cast<const uint32_t*>(px), w, h};
+                return &it->second.view;
+            }
+        }
+    }
     SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scratch) return nullptr;
     std::vector<uint32_t> px;
@@ -347,6 +367,16 @@ const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) {
     it->second.px = std::move(px);
     it->second.view = {it->second.px.data(), w, h};
     return &it->second.view;
+}
+
+SDL_Texture* TextureCache::Streaming(const void* pixels, int pitch, int w, int h) {
+    if (!renderer_ || !engine::DrawsDirectly(renderer_)) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (t && SDL_UpdateTexture(t, nullptr, pixels, pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    return t;
 }
 
 bool TextureCache::PlainCopy(SDL_Texture* src, const SDL_Rect* s, SDL_Texture* into, int w, int h,

@@ -66,10 +66,10 @@ public:
     int64_t frame() const { return frame_; }
     // Surfaces are made from files this many times (tests watch caching).
     int loads() const { return loads_; }
-    // The pixels of one of this cache's ARGB8888 textures, read on first ask
-    // and kept beside it where the renderer is drawn into directly (the
-    // headless software surface), so that exact loops of our own can copy
-    // it; null elsewhere.
+    // The pixels of one of this cache's ARGB8888 textures where the renderer
+    // is drawn into directly (the headless software surface), so that exact
+    // loops of our own can copy it: read in place where the cache made it
+    // streaming, else read back once and kept beside it; null elsewhere.
     const engine::TexturePixels* Pixels(SDL_Texture* tex);
     // Counts the textures let go: while it stays the same, a texture pointer
     // seen before still means the same picture.
@@ -104,6 +104,9 @@ private:
     };
     std::unordered_map<SDL_Texture*, KeptPixels> pixels_;
     void Free(SDL_Texture* t);
+    // On the headless surface: a streaming ARGB8888 texture of these pixels,
+    // which our loops read in place (null elsewhere, or on failure).
+    SDL_Texture* Streaming(const void* pixels, int pitch, int w, int h);
     // A plain copy of src (its rectangle s, or all of it) onto the w x h
     // target `into`, read back; the texture's own modes are kept.
     bool PlainCopy(SDL_Texture* src, const SDL_Rect* s, SDL_Texture* into, int w, int h, std::vector<uint32_t>& pixels);
