@@ -66,7 +66,16 @@ bool DrawContext::Blit(SDL_Texture* tex, const Affine& m, SDL_Rect s, const floa
         d = *whole;
     }
     if (d.w != s.w || d.h != s.h) {
-        if (SDL_Texture* st = TextureCache::inst().Stretched(tex, s, d.w, d.h)) {
+        // SDL samples a scaled copy differently where a clip cuts it: such a
+        // copy is stretched once at once, so that its first frame is drawn
+        // as the later ones (from the stretched copy) are.
+        bool cut = false;
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            SDL_Rect clip{}, in{};
+            SDL_RenderGetClipRect(renderer_, &clip);
+            cut = !SDL_IntersectRect(&d, &clip, &in) || in.w != d.w || in.h != d.h;
+        }
+        if (SDL_Texture* st = TextureCache::inst().Stretched(tex, s, d.w, d.h, cut)) {
             tex = st;
             s = {0, 0, d.w, d.h};
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

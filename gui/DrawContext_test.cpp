@@ -401,9 +401,9 @@ TEST_F(DrawCacheTest, AFrameDrawnAgainWhereItChangedMatchesAFullDraw) {
         {"mark moving", [&] { marks[4]->SetX(marks[4]->x() + 2.5f); }, true, true},
         {"window moved", [&] { window->SetX(window->x() + 8); }, false, false},
         {"dim lighter", [&] { dim->SetFillColor({11, 6, 38, 0x60}); }, false, false},
+        {"clipped text scrolled", [&] { boxText->SetY(boxText->y() - 3.5f); }, true, true},
         {"texture cache cleared", [&] { TextureCache::inst().Clear(); }, false, false},
         {"clear colour", [&] { host->engine().clearG = 90; }, false, false},
-        {"clipped text scrolled", [&] { boxText->SetY(boxText->y() - 3.5f); }, true, true},
         // (Last: a frame that cannot be drawn in parts makes the next few whole.)
         {"nine-slice growing", [&] { bar->SetWidth(bar->width() + 3); }, true, false},
     };

@@ -213,7 +213,7 @@ const TextureCache::Area* TextureCache::OpaqueArea(SDL_Texture* tex) const {
     return it == opaque_.end() ? nullptr : &it->second;
 }
 
-SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h) {
+SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h, bool now) {
     if (!renderer_ || !src || w <= 0 || h <= 0) return nullptr;
     // Only textures of this cache: their pointers are live while listed.
     if (!opaque_.count(src)) return nullptr;
@@ -223,7 +223,7 @@ SDL_Texture* TextureCache::Stretched(SDL_Texture* src, const SDL_Rect& s, int w,
     e.lastUsed = frame_;
     if (e.tex) return e.tex;
     // A size that changes every frame (a tween) is not worth keeping.
-    if (added || last < frame_ - 1) return nullptr;
+    if (!now && (added || last < frame_ - 1)) return nullptr;
     int64_t px = static_cast<int64_t>(w) * h;
     if (stretchedPixels_ + px > kStretchBudget) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);

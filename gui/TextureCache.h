@@ -48,8 +48,9 @@ public:
     const Area* OpaqueArea(SDL_Texture* tex) const;
     // The region s of one of this cache's textures stretched (linear) to
     // w x h, once the same stretch is asked for again: the software renderer
-    // would otherwise stretch it anew every frame. Null: stretch it yourself.
-    SDL_Texture* Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h);
+    // would otherwise stretch it anew every frame (`now`: at the first ask).
+    // Null: stretch it yourself.
+    SDL_Texture* Stretched(SDL_Texture* src, const SDL_Rect& s, int w, int h, bool now = false);
 
     // A picture drawn once by `draw` into a cleared w x h texture (the render
     // target while it runs) and kept while it is asked for frame after frame:
