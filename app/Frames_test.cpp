@@ -22,6 +22,20 @@ size_t differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
     return n;
 }
+// The picture now against the same frame drawn whole through SDL: every
+// cache and our own loops off for the second draw.
+size_t differsFromFullDraw(engine::HeadlessHost& h, gui::GRoot* root) {
+    auto cached = pixels(h);
+    root->drawCaches = false;
+    gui::TextureCache::inst().keepPictures = false;
+    engine::SetDirectDrawing(false);
+    h.engine().InvalidateFrame();
+    h.engine().Draw();
+    root->drawCaches = true;
+    gui::TextureCache::inst().keepPictures = true;
+    engine::SetDirectDrawing(true);
+    return differing(cached, pixels(h));
+}
 }  // namespace
 
 // The tasks window over the main window, drawn every frame as the desktop
@@ -38,18 +52,7 @@ TEST(Frames, DialogOverTheMainWindowMatchesFullDrawsWhileItMoves) {
         h.engine().InvalidateFrame();
         h.engine().Draw();
     };
-    auto check = [&](const char* when) {
-        auto cached = pixels(h);
-        root->drawCaches = false;
-        gui::TextureCache::inst().keepPictures = false;
-        engine::SetDirectDrawing(false);
-        h.engine().InvalidateFrame();
-        h.engine().Draw();
-        root->drawCaches = true;
-        gui::TextureCache::inst().keepPictures = true;
-        engine::SetDirectDrawing(true);
-        EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
-    };
+    auto check = [&](const char* when) { EXPECT_EQ(differsFromFullDraw(h, root), 0u) << when; };
     ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));
     bool kept = false;
     for (int i = 0; i < 90; ++i) {  // opening, then open for a second
@@ -86,16 +89,11 @@ TEST(Frames, OurBlendLoopsDrawWhatSdlDraws) {
     ASSERT_NE(root, nullptr);
     auto compare = [&](const char* what) {
         h.StepFrame(16);
-        root->drawCaches = false;
+        root->drawCaches = false;  // every call drawn, by our loops
         h.engine().InvalidateFrame();
         h.engine().Draw();
-        auto ours = pixels(h);
-        engine::SetDirectDrawing(false);
-        h.engine().InvalidateFrame();
-        h.engine().Draw();
-        engine::SetDirectDrawing(true);
         root->drawCaches = true;
-        EXPECT_EQ(differing(ours, pixels(h)), 0u) << what;
+        EXPECT_EQ(differsFromFullDraw(h, root), 0u) << what;
     };
     compare("main window");
     ASSERT_TRUE(d->TapPath("MainWnd/_TaskBtn"));
@@ -119,17 +117,8 @@ TEST(Frames, ToolWindowAndConsentCardMatchFullDraws) {
         h.StepFrame(16);
         h.engine().InvalidateFrame();
         h.engine().Draw();
-        auto cached = pixels(h);
         bool keptFrame = root->drewKeptFrame();
-        root->drawCaches = false;
-        gui::TextureCache::inst().keepPictures = false;
-        engine::SetDirectDrawing(false);
-        h.engine().InvalidateFrame();
-        h.engine().Draw();
-        root->drawCaches = true;
-        gui::TextureCache::inst().keepPictures = true;
-        engine::SetDirectDrawing(true);
-        EXPECT_EQ(differing(cached, pixels(h)), 0u) << when;
+        EXPECT_EQ(differsFromFullDraw(h, root), 0u) << when;
         return keptFrame;
     };
     ASSERT_TRUE(d->TapPath("MainWnd/_Panel/0"));

@@ -13,6 +13,23 @@
 namespace gui {
 
 namespace {
+// The least and greatest x and y of n > 0 vertices.
+struct Extent {
+    float x0, y0, x1, y1;
+};
+Extent verticesExtent(const SDL_Vertex* v, int n) {
+    Extent e{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int i = 1; i < n; ++i) {
+        e.x0 = std::min(e.x0, v[i].position.x);
+        e.y0 = std::min(e.y0, v[i].position.y);
+        e.x1 = std::max(e.x1, v[i].position.x);
+        e.y1 = std::max(e.y1, v[i].position.y);
+    }
+    return e;
+}
+}  // namespace
+
+namespace {
 SDL_Vertex vert(const Affine& m, float x, float y, float u, float v, Color c) {
     Vec2 p = m.Apply({x, y});
     return SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {u, v}};
@@ -150,13 +167,7 @@ bool DrawContext::DrawKeptShape(const SDL_Vertex* v, int nv, const int* idx, int
     // drawn). The shape is kept at its place within a whole pixel, so that it
     // covers the same pixels as its geometry would.
     if (!software_ || !unitScale_ || c.a != 255 || nv < 3 || ni < 3) return false;
-    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
-    for (int i = 1; i < nv; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        x1 = std::max(x1, v[i].position.x);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = verticesExtent(v, nv);
     if (!(x0 >= 0 && y0 >= 0)) return false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -221,6 +232,18 @@ void DrawContext::Deferred(std::function<void(DrawContext&)> fn) {
 }
 
 namespace {
+// The rectangle around a non-empty list of points.
+Rect pointsBounds(const std::vector<Vec2>& pts) {
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (Vec2 p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Screen pixels a call may touch (whole pixels, a pixel of slack); false when
 // it is not known (a hook, a stroke).
 bool touchedArea(const DrawCommand& c, SDL_Rect& out) {
@@ -228,14 +251,7 @@ bool touchedArea(const DrawCommand& c, SDL_Rect& out) {
     if (c.kind == DrawCommand::Kind::Texture || c.kind == DrawCommand::Kind::NineSlice) {
         b = c.m.Bounds(c.dst);
     } else if (c.kind == DrawCommand::Kind::Polygon && !c.pts.empty()) {
-        float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
-        for (Vec2 p : c.pts) {
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-        b = c.m.Bounds({x0, y0, x1 - x0, y1 - y0});
+        b = c.m.Bounds(pointsBounds(c.pts));
     } else {
         return false;
     }
@@ -364,15 +380,9 @@ bool DrawContext::ChangedArea(const DrawCommand& c, SDL_Rect& out) {
     if (c.pts.empty()) return false;
     // Each segment's quad lies within half the width times the square root
     // of two of its points: a width all round is plenty.
-    float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
-    for (Vec2 p : c.pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    Rect p = pointsBounds(c.pts);
     float w = c.width;
-    Rect b = c.m.Bounds({x0 - w, y0 - w, x1 - x0 + 2 * w, y1 - y0 + 2 * w});
+    Rect b = c.m.Bounds({p.x - w, p.y - w, p.w + 2 * w, p.h + 2 * w});
     if (c.clipped) b = b.Intersect(c.clip);
     int l = static_cast<int>(std::floor(b.x)) - 1, t = static_cast<int>(std::floor(b.y)) - 1;
     int r = static_cast<int>(std::ceil(b.x + b.w)) + 1, d = static_cast<int>(std::ceil(b.y + b.h)) + 1;
@@ -744,13 +754,7 @@ void DrawContext::CheckGeometryUnderBound(const SDL_Vertex* v, int n) {
     // when its size differs; such a rectangle needs corners sharing an x or a y.
     if (!bounded_ || n <= 0) return;
     // Wholly inside the bound, nothing of it is cut.
-    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        x1 = std::max(x1, v[i].position.x);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = verticesExtent(v, n);
     if (std::floor(x0) - 1 >= static_cast<float>(bound_[0]) && std::floor(y0) - 1 >= static_cast<float>(bound_[1]) &&
         std::ceil(x1) + 1 <= static_cast<float>(bound_[0] + bound_[2]) &&
         std::ceil(y1) + 1 <= static_cast<float>(bound_[1] + bound_[3]))
