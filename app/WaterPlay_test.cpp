@@ -3,11 +3,15 @@
 // not strand or double-pay the player.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/AppDriver.h"
+#include "engine/SoftwareTarget.h"
 #include "framework/bus/IMsgRst.h"
 #include "framework/bus/Msg.h"
 #include "framework/save/PlayerPrefsMgr.h"
@@ -24,6 +28,7 @@
 #include "gui/GButton.h"
 #include "gui/GComponent.h"
 #include "gui/GObject.h"
+#include "gui/GRoot.h"
 #include "shell/misc/DataLogWnd.h"
 #include "shell/online/SignWnd.h"
 
@@ -470,3 +475,34 @@ TEST_F(WaterPlay, CompletingLevelOneReportsStoresAndCreditsIt) {
 }
 
 }  // namespace
+
+// The bottles turn while they pour (turned pictures, drawn as triangles): every
+// frame of it is the frame SDL alone draws.
+TEST_F(WaterPlay, APourLooksTheSameDrawnByOurLoopsOrBySdl) {
+    Play(3);
+    Pour(0, 3);
+    auto& h = run->host();
+    gui::GRoot* root = gui::GRoot::inst();
+    ASSERT_NE(root, nullptr);
+    auto picture = [&] {
+        root->drawCaches = false;
+        h.engine().InvalidateFrame();
+        h.engine().Draw();
+        root->drawCaches = true;
+        SDL_RenderFlush(h.engine().renderer());
+        auto* p = static_cast<uint32_t*>(h.surface()->pixels);
+        return std::vector<uint32_t>(p, p + h.surface()->h * (h.surface()->pitch / 4));
+    };
+    int compared = 0;
+    for (int i = 0; i < 90; ++i) {
+        h.StepFrame(16);
+        if (i % 6 != 0) continue;
+        auto ours = picture();
+        engine::SetDirectDrawing(false);
+        auto sdl = picture();
+        engine::SetDirectDrawing(true);
+        EXPECT_TRUE(ours == sdl) << "frame " << i;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 15);
+}

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/SoftBlit.h"
+#include "engine/particles/SoftTriangles.h"
 #include "gui/SolidFill.h"
 #include "gui/TextureCache.h"
 
@@ -485,6 +486,20 @@ void DrawContext::DoTexture(SDL_Texture* tex, const Affine& m, const Rect& d, co
                        vert(m, d.x + d.w, d.y + d.h, uv.x + uv.w, uv.y + uv.h, c), vert(m, d.x, d.y + d.h, uv.x, uv.y + uv.h, c)};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     if (tex) CheckGeometryUnderBound(v, 4);
+    // A turned picture on the headless surface: its two triangles by our own
+    // loop, which draws them as SDL does (a quad SDL would copy instead is
+    // left to it).
+    if (tex && software_ && unitScale_ && !engine::SdlCopiesQuad(v)) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(tex, &mode);
+        const engine::TexturePixels* px = TextureCache::inst().Pixels(tex);
+        engine::SoftwareTarget target;
+        if (px && engine::BeginDirectDrawing(renderer_, target) &&
+            engine::DrawSoftTriangles(target, *px, mode, v, 4, idx, 6)) {
+            ++drawCalls;
+            return;
+        }
+    }
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     ++drawCalls;
 }

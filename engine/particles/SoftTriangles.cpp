@@ -371,6 +371,31 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
 
 void SetSoftTrianglesSimd(bool on) { gSimd = on; }
 
+bool SdlCopiesQuad(const SDL_Vertex v[4]) {
+    // The second triangle's corners: the top-left one, the bottom-right one
+    // and the third, found as SDL finds them; then the first triangle's
+    // corner that is neither.
+    const int k[3] = {0, 2, 3}, prev[3] = {0, 1, 2};
+    auto x = [&](int i) { return v[i].position.x; };
+    auto y = [&](int i) { return v[i].position.y; };
+    int a, b;
+    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1])) a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+    else a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1])) b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+    else b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+    auto other = [&](const int* t) {
+        if (t[0] != a && t[0] != b) return t[0];
+        if (t[1] != a && t[1] != b) return t[1];
+        return t[2];
+    };
+    const int c = other(k), c2 = other(prev);
+    auto rightAngle = [&](int third) {
+        return (x(a) == x(third) && y(b) == y(third)) || (y(a) == y(third) && x(b) == x(third));
+    };
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    return Same(v[a].color, v[b].color) && Same(v[a].color, v[c].color) && Same(v[a].color, v[c2].color);
+}
+
 bool DrawSoftTriangles(const SoftwareTarget& target, const TexturePixels& tex, SDL_BlendMode blend,
                        const SDL_Vertex* v, int nv, const int* idx, int n) {
     if (!target.pixels || !tex.px || tex.w <= 0 || tex.h <= 0) return false;

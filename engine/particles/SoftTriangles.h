@@ -23,6 +23,12 @@ namespace engine {
 bool DrawSoftTriangles(const SoftwareTarget& target, const TexturePixels& tex, SDL_BlendMode blend,
                        const SDL_Vertex* v, int nv, const int* idx, int n);
 
+// Whether SDL 2's software renderer, given the quad v[0..3] as the triangles
+// (0, 1, 2) and (0, 2, 3), takes it for an upright rectangle of one colour
+// and draws it as a (scaled) copy instead of two triangles. DrawSoftTriangles
+// draws triangles only, so such a quad is left to SDL.
+bool SdlCopiesQuad(const SDL_Vertex v[4]);
+
 // The eight-pixel loop (where the processor has AVX2) on or off; both draw
 // the same pixels. For tests.
 void SetSoftTrianglesSimd(bool on);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -159,6 +160,64 @@ TEST_F(SoftTrianglesTest, QuadsMatchSdlPixelForPixel) {
         EXPECT_EQ(diff, 0) << "first at " << x << "," << y;
     }
     SetSoftTrianglesSimd(true);
+}
+
+// Where SdlCopiesQuad says no, SDL draws the quad as its two triangles: the
+// same pixels as one triangle a call. Upright quads, mirrored ones, quarter
+// turns, other turns and corner colours, with and without a texture tint.
+TEST_F(SoftTrianglesTest, QuadsSdlDoesNotCopyAreItsTwoTriangles) {
+    std::vector<uint32_t> texels;
+    auto [tex, pixels] = Texture(23, 17, texels);
+    ASSERT_TRUE(tex);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Surface* pair = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* pairRenderer = SDL_CreateSoftwareRenderer(pair);
+    SDL_Texture* pairTex = nullptr;
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), 23, 17, 32, 23 * 4, SDL_PIXELFORMAT_ARGB8888);
+        pairTex = SDL_CreateTextureFromSurface(pairRenderer, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(pairTex, SDL_BLENDMODE_BLEND);
+    }
+    std::memcpy(pair->pixels, sdlSurface_->pixels, static_cast<size_t>(kH) * sdlSurface_->pitch);
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    int copied = 0, notCopied = 0;
+    for (int q = 0; q < 400; ++q) {
+        float cx = Coord(10, kW - 10), cy = Coord(10, kH - 10), hw = Coord(2, 30), hh = Coord(2, 30);
+        // Corners tl, tr, br, bl of an upright box, then turned, mirrored or not.
+        SDL_FPoint p[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        int kind = q % 5;
+        for (auto& pt : p) {
+            float px = pt.x, py = pt.y;
+            if (kind == 1) px = -px;                 // mirrored
+            if (kind == 2) std::swap(px, py), px = -px;  // a quarter turn
+            if (kind == 3) {                          // any other turn
+                float a = Coord(0.1f, 3.0f);
+                px = pt.x * std::cos(a) - pt.y * std::sin(a);
+                py = pt.x * std::sin(a) + pt.y * std::cos(a);
+            }
+            pt = {std::floor(cx) + px, std::floor(cy) + py};
+        }
+        SDL_Color col = Colour();
+        SDL_Vertex v[4] = {{p[0], col, {0, 0}}, {p[1], col, {1, 0}}, {p[2], col, {1, 1}}, {p[3], col, {0, 1}}};
+        if (kind == 4) v[2].color = Colour();
+        if (SdlCopiesQuad(v)) {
+            ++copied;
+            continue;
+        }
+        ++notCopied;
+        ASSERT_EQ(SDL_RenderGeometry(pairRenderer, pairTex, v, 4, idx, 6), 0);
+        ASSERT_EQ(SDL_RenderGeometry(renderer_, tex, v, 4, idx, 3), 0);
+        ASSERT_EQ(SDL_RenderGeometry(renderer_, tex, v, 4, idx + 3, 3), 0);
+    }
+    SDL_RenderFlush(pairRenderer);
+    SDL_RenderFlush(renderer_);
+    EXPECT_GT(copied, 40);  // upright boxes of one colour, at least
+    EXPECT_GT(notCopied, 100);
+    EXPECT_EQ(std::memcmp(pair->pixels, sdlSurface_->pixels, static_cast<size_t>(kH) * sdlSurface_->pitch), 0);
+    SDL_DestroyTexture(pairTex);
+    SDL_DestroyRenderer(pairRenderer);
+    SDL_FreeSurface(pair);
 }
 
 TEST_F(SoftTrianglesTest, WhatItCannotDrawExactlyIsLeftToSdl) {
