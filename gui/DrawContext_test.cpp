@@ -31,6 +31,18 @@ protected:
         host->engine().Draw();
         return Pixels();
     }
+    // The sample window on the root, with a label at (x, y) in it.
+    std::shared_ptr<GComponent> SampleWindow(float x, float y, std::shared_ptr<GTextField>& label) {
+        if (!UIPackage::AddPackage("UI/Sample")) return nullptr;
+        auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+        if (!window) return nullptr;
+        root->AddChild(window);
+        label = std::make_shared<GTextField>();
+        label->SetText("Under the dim");
+        label->SetXY(x, y);
+        window->AddChild(label);
+        return window;
+    }
     // The same state drawn whole, without any kept picture.
     std::vector<uint32_t> Fresh() {
         root->drawCaches = false;
@@ -69,14 +81,9 @@ std::shared_ptr<GGraph> rect(float x, float y, float w, float h, Color c, ShapeT
 // dim, the cached frame is the frame drawn whole.
 TEST_F(DrawCacheTest, DialogOverAWindowMatchesAFullDrawAfterEveryChange) {
     root->keepFrames = false;  // the copy of the leading calls, not of the frame
-    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
-    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    std::shared_ptr<GTextField> label;
+    auto window = SampleWindow(40, 200, label);
     ASSERT_NE(window, nullptr);
-    root->AddChild(window);
-    auto label = std::make_shared<GTextField>();
-    label->SetText("Under the dim");
-    label->SetXY(40, 200);
-    window->AddChild(label);
     auto dim = rect(0, 0, 720, 1280, {11, 6, 38, 0xC0});
     root->AddChild(dim);
     auto dialog = std::make_shared<GComponent>();
@@ -317,14 +324,9 @@ TEST_F(DrawCacheTest, AStillBoardMatchesAFullDrawAfterAChangeInsideIt) {
 // picture, text) is the last picture drawn again only there; after every kind
 // of change, small or large, it is the frame drawn whole.
 TEST_F(DrawCacheTest, AFrameDrawnAgainWhereItChangedMatchesAFullDraw) {
-    ASSERT_NE(UIPackage::AddPackage("UI/Sample"), nullptr);
-    auto window = UIPackage::CreateObject("Sample", "Main")->asCom();
+    std::shared_ptr<GTextField> label;
+    auto window = SampleWindow(40.5f, 200.25f, label);
     ASSERT_NE(window, nullptr);
-    root->AddChild(window);
-    auto label = std::make_shared<GTextField>();
-    label->SetText("Under the dim");
-    label->SetXY(40.5f, 200.25f);
-    window->AddChild(label);
     // A translucent shape (drawn as triangles) whose size pulses every frame.
     // (At the left edge: once the window moves right, the cleared colour shows under it.)
     auto pulse = rect(0, 1000, 120, 90, {255, 126, 182, 0xA0}, ShapeType::Ellipse);
