@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define PP_BLIT_AVX2 1
-#endif
+#include "engine/SoftPixels.h"
 
 namespace engine {
 
 namespace {
 
-bool gSimd = true;
+using soft::Div255;
+#ifdef PP_SOFT_X86
+using soft::AlphaEverywhere;
+using soft::Div255x16;
+using soft::HasAvx2;
+#endif
 
-// x / 255 for 0 <= x <= 65535, exactly.
-inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
+bool gSimd = true;
 
 // Untinted: in 1/256ths, the texel itself where it is opaque.
 inline uint32_t Plain(uint32_t s, uint32_t d) {
@@ -44,13 +45,7 @@ inline uint32_t Tinted(uint32_t s, uint32_t d, uint32_t mr, uint32_t mg, uint32_
     return (dA << 24) | (dR << 16) | (dG << 8) | dB;
 }
 
-#ifdef PP_BLIT_AVX2
-__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
-}
-__attribute__((target("avx2"))) inline __m256i AlphaEverywhere(__m256i x) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
-}
+#ifdef PP_SOFT_X86
 
 // Eight pixels of Plain.
 __attribute__((target("avx2"))) inline __m256i Plain8(__m256i s, __m256i d) {
@@ -106,10 +101,6 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, const uint32_t* sp, i
     for (; i < n; ++i) dp[i] = plain ? Plain(sp[i], dp[i]) : Tinted(sp[i], dp[i], t.r, t.g, t.b, t.a);
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 }  // namespace
@@ -125,13 +116,13 @@ bool BlitSoft(const SoftwareTarget& target, const TexturePixels& tex, const SDL_
     if (!SDL_IntersectRect(&d, &whole, &d) || !SDL_IntersectRect(&d, &target.clip, &d)) return true;
     const int sx = s.x + (d.x - dx), sy = s.y + (d.y - dy);
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-#ifdef PP_BLIT_AVX2
+#ifdef PP_SOFT_X86
     const bool simd = gSimd && HasAvx2();
 #endif
     for (int y = 0; y < d.h; ++y) {
         uint32_t* dp = target.pixels + static_cast<size_t>(d.y + y) * target.stride + d.x;
         const uint32_t* sp = tex.px + static_cast<size_t>(sy + y) * tex.w + sx;
-#ifdef PP_BLIT_AVX2
+#ifdef PP_SOFT_X86
         if (simd) {
             RowAvx2(dp, sp, d.w, plain, tint);
             continue;

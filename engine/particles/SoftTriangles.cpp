@@ -5,13 +5,18 @@
 #include <cstdlib>
 #include <cstdint>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "engine/SoftPixels.h"
 
 namespace engine {
 
 namespace {
+
+using soft::Div255;
+#ifdef PP_SOFT_X86
+using soft::AlphaEverywhere;
+using soft::Div255x16;
+using soft::HasAvx2;
+#endif
 
 // Vertices are snapped to whole pixels and kept in half pixels, so that the
 // pixel centres fall on whole numbers.
@@ -54,9 +59,6 @@ inline void DivMod(int64_t n, int64_t a, double inv, int64_t& q, int64_t& r) {
     }
 }
 
-// x / 255 for 0 <= x <= 65535, exactly.
-inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
-
 // A quotient carried along a row: value = q + r / area, 0 <= r < area.
 struct Stepper {
     int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
@@ -77,14 +79,7 @@ struct Stepper {
 
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-#if defined(__x86_64__) || defined(__i386__)
-#define PP_SOFT_AVX2 1
-__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
-}
-__attribute__((target("avx2"))) inline __m256i AlphaEverywhere(__m256i x) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
-}
+#ifdef PP_SOFT_X86
 
 // Eight lanes' quotients on by eight steps, carried.
 __attribute__((target("avx2"))) inline void Step8(__m256i& Q, __m256i& R, __m256i dq, __m256i dr, __m256i area,
@@ -153,8 +148,6 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
         __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(VQ, texW), UQ), live);
         __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tex.px), at, 4);
-        // Eight clear texels change nothing.
-
         const bool whole = dp + 8 <= end;
         __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(dp), live);
@@ -187,10 +180,6 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
     }
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 bool gSimd = true;
@@ -276,7 +265,7 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
     Stepper u, vv;
     u.Start(0, stepU, area, inv);
     vv.Start(0, stepV, area, inv);
-#ifdef PP_SOFT_AVX2
+#ifdef PP_SOFT_X86
     const bool simd = uniform && gSimd && HasAvx2();
     Lanes ul, vl;
     if (simd) {
@@ -306,7 +295,7 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
             DivMod(rowV + lo * stepV, area, inv, vv.q, vv.r);
             Stepper ru = u, rv = vv;  // along this row
             uint32_t* dp = dstRow + lo;
-#ifdef PP_SOFT_AVX2
+#ifdef PP_SOFT_X86
             if (simd) {
                 RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, ru, rv, ul, vl, modAlpha ? ma : 255,
                         modColor ? mr : 255, modColor ? mg : 255, modColor ? mb : 255, add);
