@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -84,9 +85,7 @@ static void BM_BlocksWindowFrameWhileDragging(benchmark::State& state) {
         const float y = 520.0f + static_cast<float>(((frame * 23) / 640 * 68) % 640);
         h.PointerMove(x, y);
         ++frame;
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
     h.PointerUp(700, 1200);
 }
@@ -122,9 +121,7 @@ static void BM_BlocksWindowFrameWhileTwoLinesClear(benchmark::State& state) {
             state.ResumeTiming();
         }
         ++frame;
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
 }
 BENCHMARK(BM_BlocksWindowFrameWhileTwoLinesClear)->Unit(benchmark::kMillisecond);
@@ -145,10 +142,6 @@ static void BM_BlocksEndWindowFrame(benchmark::State& state) {
         case 2: Msg::Send(MsgID::ElsBest, 0); break;
     }
     d->StepMs(1500);
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_BlocksEndWindowFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

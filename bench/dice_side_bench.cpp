@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "framework/bus/Msg.h"
@@ -34,9 +35,7 @@ void Frames(benchmark::State& state, app::AppDriver& d, int every, const std::fu
     int frame = 0;
     for (auto _ : state) {
         if (every > 0 && ++frame % every == 0) open();
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
 }
 

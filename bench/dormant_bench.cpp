@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "games/dormant/GameBtmWnd.h"
 #include "gui/GObject.h"
@@ -20,11 +21,7 @@ static void BM_GameBtmWndFrame(benchmark::State& state) {
         GameBtmWnd* w = state.range(0) ? GameBtmWnd::Instance() : nullptr;
         if (w) w->SetTitle("Forest-3");
         auto& h = d.host();
-        for (auto _ : state) {
-            h.StepFrame(16);
-            h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-            h.engine().Draw();
-        }
+        bench::DrawnFrames(state, h);
         if (w) w->Close();
         d.StepMs(50);
     }

@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -177,11 +178,7 @@ static void BM_MainWindowFrameDrawn(benchmark::State& state) {
     host.StepMs(3000);
     // Images are rasterised on the first draw: that is start-up, not a frame.
     for (int i = 0; i < 3; ++i) host.engine().Draw();
-    for (auto _ : state) {
-        host.StepFrame(16);
-        host.engine().InvalidateFrame();
-        host.engine().Draw();
-    }
+    bench::DrawnFrames(state, host);
 }
 BENCHMARK(BM_MainWindowFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -221,11 +218,7 @@ static void BM_DialogOverMainFrameDrawn(benchmark::State& state) {
     }
     state.SetLabel(kWindows[which]);
     for (int i = 0; i < 3; ++i) d.host().engine().Draw();
-    for (auto _ : state) {
-        d.host().StepFrame(16);
-        d.host().engine().InvalidateFrame();  // drawn, as when the dialog changed
-        d.host().engine().Draw();
-    }
+    bench::DrawnFrames(state, d.host());  // drawn, as when the dialog changed
 }
 BENCHMARK(BM_DialogOverMainFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
 #include "gui/GObject.h"
@@ -30,11 +31,7 @@ std::unique_ptr<app::AppDriver> Boot(const char* name) {
 static void BM_MainWindowFrame(benchmark::State& state) {
     auto d = Boot("pp-bench-main");
     auto& h = d->host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_MainWindowFrame)->Unit(benchmark::kMillisecond);
 
@@ -45,11 +42,7 @@ static void BM_AchievementWindowFrame(benchmark::State& state) {
     d->TapPath("MainWnd/_ChengjiuBtn");
     d->StepMs(800);
     auto& h = d->host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_AchievementWindowFrame)->Unit(benchmark::kMillisecond);
 
@@ -60,9 +53,7 @@ static void BM_AchievementToastFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 170 == 0) Msg::Send(MsgID::ShowScoreTip, 12);
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
 }
 BENCHMARK(BM_AchievementToastFrame)->Unit(benchmark::kMillisecond);
@@ -74,11 +65,7 @@ static void BM_LeaderboardOverlayFrame(benchmark::State& state) {
     d->TapPath("MainWnd/_LvBtn");
     d->StepMs(200);
     auto& h = d->host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_LeaderboardOverlayFrame)->Unit(benchmark::kMillisecond);
 
@@ -88,11 +75,7 @@ static void BM_PhbWndFrame(benchmark::State& state) {
     Msg::Send(MsgID::OpenPhb);
     d->StepMs(400);
     auto& h = d->host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_PhbWndFrame)->Unit(benchmark::kMillisecond);
 

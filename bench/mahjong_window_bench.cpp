@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/bus/Msg.h"
@@ -88,9 +89,7 @@ static void BM_MahjongWindowFrameDuringMatch(benchmark::State& state) {
             state.ResumeTiming();
         }
         ++frame;
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
 }
 BENCHMARK(BM_MahjongWindowFrameDuringMatch)->Unit(benchmark::kMillisecond);
@@ -104,9 +103,7 @@ static void BM_MahjongWindowFrameDuringShuffle(benchmark::State& state) {
     auto& h = d->host();
     for (auto _ : state) {
         if (!Mahjong::GlobalData::_IsShuffle) Msg::Send(MsgID::MahjongParams, 1);
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
 }
 BENCHMARK(BM_MahjongWindowFrameDuringShuffle)->Unit(benchmark::kMillisecond);
@@ -144,11 +141,7 @@ static void BM_MahjongSideWindowFrame(benchmark::State& state) {
     }
     d->StepMs(1500);
     state.SetLabel(names[state.range(0)]);
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_MahjongSideWindowFrame)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 

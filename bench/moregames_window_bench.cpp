@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/SettingsStore.h"
@@ -40,11 +41,7 @@ static void BM_MoreGamesWindowFrame(benchmark::State& state) {
                                              : "the stored games were not read");
     }
     auto& h = d.host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
 }
 BENCHMARK(BM_MoreGamesWindowFrame)->Unit(benchmark::kMillisecond);
 

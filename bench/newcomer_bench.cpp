@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
 #include "gui/GRoot.h"
@@ -24,13 +25,7 @@ std::unique_ptr<app::AppDriver> boot(const char* name) {
     return d;
 }
 
-void frames(benchmark::State& state, app::AppDriver& d) {
-    for (auto _ : state) {
-        d.host().StepFrame(16);
-        d.host().engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        d.host().engine().Draw();
-    }
-}
+void frames(benchmark::State& state, app::AppDriver& d) { bench::DrawnFrames(state, d.host()); }
 }  // namespace
 
 // Laying a label out again: right-to-left with numbers, and a long Russian

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AppDriver.h"
+#include "bench/DrawnFrames.h"
 #include "engine/Log.h"
 #include "framework/bus/Msg.h"
 #include "framework/save/PlayerPrefsMgr.h"
@@ -65,9 +66,7 @@ static void BM_WaterWindowFrameTwoPours(benchmark::State& state) {
             pours += 2;
         }
         ++frame;
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
+        bench::DrawnFrame(h);
     }
     state.counters["bottles"] = mgr && mgr->_Ctrl ? mgr->_Ctrl->_Group._Count() : 0;
     state.counters["pours"] = static_cast<double>(pours);
@@ -87,11 +86,7 @@ static void BM_WaterWindowFrameAtRest(benchmark::State& state) {
     Msg::Send(MsgID::OpenWaterSort);
     d.StepMs(1000);
     auto& h = d.host();
-    for (auto _ : state) {
-        h.StepFrame(16);
-        h.engine().InvalidateFrame();  // drawn as when it changed, never skipped as idle
-        h.engine().Draw();
-    }
+    bench::DrawnFrames(state, h);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WaterWindowFrameAtRest)->Arg(1801)->Unit(benchmark::kMillisecond);
