@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/AppDriver.h"
 #include "bench/DrawnFrames.h"
@@ -34,20 +35,26 @@ int StartTwoPours(WaterSort::DefinePanel& p) {
     }
     return started;
 }
+// The app on a fresh data folder, in the water game at level lv past its tutorial.
+std::unique_ptr<app::AppDriver> OpenLevel(const std::filesystem::path& dir, int32_t lv) {
+    engine::Log::SetConsoleEnabled(false);
+    std::filesystem::remove_all(dir);
+    auto d = std::make_unique<app::AppDriver>(dir.string(), 7);
+    d->StepMs(3000);
+    PlayerPrefsMgr::SetInt(WaterSort::Guide::_Key, 1);
+    WaterSort::GameParams::_CurLv = lv;
+    Msg::Send(MsgID::OpenWaterSort);
+    d->StepMs(1000);
+    return d;
+}
 }  // namespace
 
 // A drawn frame of the water window (logic and software drawing at 720 x 1280)
 // on the largest board while two pours run at once.
 static void BM_WaterWindowFrameTwoPours(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / "pp-bench-water";
-    std::filesystem::remove_all(dir);
-    app::AppDriver d(dir.string(), 7);
-    d.StepMs(3000);
-    PlayerPrefsMgr::SetInt(WaterSort::Guide::_Key, 1);
-    WaterSort::GameParams::_CurLv = static_cast<int32_t>(state.range(0));
-    Msg::Send(MsgID::OpenWaterSort);
-    d.StepMs(1000);
+    const auto dir = std::filesystem::temp_directory_path() / "pp-bench-water";
+    auto run = OpenLevel(dir, static_cast<int32_t>(state.range(0)));
+    app::AppDriver& d = *run;
     auto* mgr = WaterSort::GameEventListen::_Inst;
     auto& h = d.host();
     int frame = 0;
@@ -70,23 +77,19 @@ static void BM_WaterWindowFrameTwoPours(benchmark::State& state) {
     }
     state.counters["bottles"] = mgr && mgr->_Ctrl ? mgr->_Ctrl->_Group._Count() : 0;
     state.counters["pours"] = static_cast<double>(pours);
+    run.reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WaterWindowFrameTwoPours)->Arg(1801)->Unit(benchmark::kMillisecond);
 
 // For comparison: a drawn frame of the same board at rest.
 static void BM_WaterWindowFrameAtRest(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / "pp-bench-water-rest";
-    std::filesystem::remove_all(dir);
-    app::AppDriver d(dir.string(), 7);
-    d.StepMs(3000);
-    PlayerPrefsMgr::SetInt(WaterSort::Guide::_Key, 1);
-    WaterSort::GameParams::_CurLv = static_cast<int32_t>(state.range(0));
-    Msg::Send(MsgID::OpenWaterSort);
-    d.StepMs(1000);
+    const auto dir = std::filesystem::temp_directory_path() / "pp-bench-water-rest";
+    auto run = OpenLevel(dir, static_cast<int32_t>(state.range(0)));
+    app::AppDriver& d = *run;
     auto& h = d.host();
     bench::DrawnFrames(state, h);
+    run.reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WaterWindowFrameAtRest)->Arg(1801)->Unit(benchmark::kMillisecond);
