@@ -10,10 +10,13 @@ namespace engine {
 namespace {
 
 using soft::Div255;
+using soft::Tinted;
 #ifdef PP_SOFT_X86
 using soft::AlphaEverywhere;
 using soft::Div255x16;
 using soft::HasAvx2;
+using soft::Tinted8;
+using soft::TintLanes;
 #endif
 
 bool gSimd = true;
@@ -29,20 +32,6 @@ inline uint32_t Plain(uint32_t s, uint32_t d) {
     uint32_t b = ((s & 255) * a >> 8) + ((d & 255) * inv >> 8);
     uint32_t al = (a * 255 >> 8) + ((d >> 24) * inv >> 8);
     return (al << 24) | (r << 16) | (g << 8) | b;
-}
-
-// Tinted: tint, then alpha, each in 1/255ths.
-inline uint32_t Tinted(uint32_t s, uint32_t d, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
-    uint32_t A = Div255((s >> 24) * ma);
-    uint32_t R = Div255(Div255(((s >> 16) & 255) * mr) * A);
-    uint32_t G = Div255(Div255(((s >> 8) & 255) * mg) * A);
-    uint32_t B = Div255(Div255((s & 255) * mb) * A);
-    uint32_t inv = 255 - A;
-    uint32_t dR = R + Div255(inv * ((d >> 16) & 255));
-    uint32_t dG = G + Div255(inv * ((d >> 8) & 255));
-    uint32_t dB = B + Div255(inv * (d & 255));
-    uint32_t dA = A + Div255(inv * (d >> 24));
-    return (dA << 24) | (dR << 16) | (dG << 8) | dB;
 }
 
 #ifdef PP_SOFT_X86
@@ -71,34 +60,16 @@ __attribute__((target("avx2"))) inline __m256i Plain8(__m256i s, __m256i d) {
     return _mm256_blendv_epi8(r, s, opaque);
 }
 
-// Eight pixels of Tinted; `mod` holds the tint per pixel as B, G, R, A.
-__attribute__((target("avx2"))) inline __m256i Tinted8(__m256i s, __m256i d, __m256i mod) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255);
-    __m256i out[2];
-    for (int half = 0; half < 2; ++half) {
-        __m256i s16 = half == 0 ? _mm256_unpacklo_epi8(s, zero) : _mm256_unpackhi_epi8(s, zero);
-        __m256i d16 = half == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
-        s16 = Div255x16(_mm256_mullo_epi16(s16, mod));
-        __m256i a16 = AlphaEverywhere(s16);
-        __m256i pre = _mm256_blend_epi16(Div255x16(_mm256_mullo_epi16(s16, a16)), a16, 0x88);
-        __m256i inv = _mm256_sub_epi16(k255, a16);
-        out[half] = _mm256_add_epi16(pre, Div255x16(_mm256_mullo_epi16(d16, inv)));
-    }
-    return _mm256_packus_epi16(out[0], out[1]);
-}
-
 __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, const uint32_t* sp, int n, bool plain, SDL_Color t) {
-    const __m256i mod = _mm256_set1_epi64x(static_cast<int64_t>((uint64_t{t.a} << 48) | (uint64_t{t.r} << 32) |
-                                                                (uint64_t{t.g} << 16) | t.b));
+    const __m256i mod = TintLanes(t.r, t.g, t.b, t.a);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sp + i));
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp + i));
-        __m256i r = plain ? Plain8(s, d) : Tinted8(s, d, mod);
+        __m256i r = plain ? Plain8(s, d) : Tinted8(s, d, mod, false);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp + i), r);
     }
-    for (; i < n; ++i) dp[i] = plain ? Plain(sp[i], dp[i]) : Tinted(sp[i], dp[i], t.r, t.g, t.b, t.a);
+    for (; i < n; ++i) dp[i] = plain ? Plain(sp[i], dp[i]) : Tinted(sp[i], dp[i], t.r, t.g, t.b, t.a, false);
 }
 
 #endif
@@ -131,7 +102,7 @@ bool BlitSoft(const SoftwareTarget& target, const TexturePixels& tex, const SDL_
         if (plain) {
             for (int x = 0; x < d.w; ++x) dp[x] = Plain(sp[x], dp[x]);
         } else {
-            for (int x = 0; x < d.w; ++x) dp[x] = Tinted(sp[x], dp[x], tint.r, tint.g, tint.b, tint.a);
+            for (int x = 0; x < d.w; ++x) dp[x] = Tinted(sp[x], dp[x], tint.r, tint.g, tint.b, tint.a, false);
         }
     }
     return true;

@@ -11,11 +11,13 @@ namespace engine {
 
 namespace {
 
-using soft::Div255;
+using soft::Tinted;
 #ifdef PP_SOFT_X86
 using soft::AlphaEverywhere;
 using soft::Div255x16;
 using soft::HasAvx2;
+using soft::Tinted8;
+using soft::TintLanes;
 #endif
 
 // Vertices are snapped to whole pixels and kept in half pixels, so that the
@@ -137,12 +139,8 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
     const __m256i vDq = _mm256_set1_epi32(vl.q8), vDr = _mm256_set1_epi32(vl.r8);
     const __m256i texW = _mm256_set1_epi32(tex.w);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i zero = _mm256_setzero_si256();
     // Per pixel in 16-bit lanes: B, G, R, A.
-    const __m256i mod = _mm256_set1_epi64x(static_cast<int64_t>((uint64_t{ma} << 48) | (uint64_t{mr} << 32) |
-                                                                (uint64_t{mg} << 16) | mb));
-    const __m256i k255 = _mm256_set1_epi16(255);
-    const __m256i rgbOnly = _mm256_set1_epi32(0x00ffffff);
+    const __m256i mod = TintLanes(mr, mg, mb, ma);
     for (int i = 0; i < count; i += 8, dp += 8) {
         int n = std::min(8, count - i);
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
@@ -151,23 +149,7 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dp, int count, const uint
         const bool whole = dp + 8 <= end;
         __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(dp), live);
-        __m256i result[2];
-        for (int half = 0; half < 2; ++half) {
-            __m256i s16 = half == 0 ? _mm256_unpacklo_epi8(t, zero) : _mm256_unpackhi_epi8(t, zero);
-            s16 = Div255x16(_mm256_mullo_epi16(s16, mod));
-            __m256i a16 = AlphaEverywhere(s16);
-            // Colour times alpha; the alpha lane keeps the alpha itself.
-            __m256i pre = _mm256_blend_epi16(Div255x16(_mm256_mullo_epi16(s16, a16)), a16, 0x88);
-            if (add) {
-                result[half] = pre;
-            } else {
-                __m256i d16 = half == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
-                __m256i inv = _mm256_sub_epi16(k255, a16);
-                result[half] = _mm256_add_epi16(pre, Div255x16(_mm256_mullo_epi16(d16, inv)));
-            }
-        }
-        __m256i out = _mm256_packus_epi16(result[0], result[1]);
-        if (add) out = _mm256_adds_epu8(d, _mm256_and_si256(out, rgbOnly));
+        __m256i out = Tinted8(t, d, mod, add);
         if (n == 8) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), out);
         } else if (whole) {
@@ -251,11 +233,6 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
     const int64_t stepU = sx[0] * s20x + sx[1] * s21x, stepV = sx[0] * s20y + sx[1] * s21y;
 
     const bool uniform = Same(c[0], c[1]) && Same(c[1], c[2]);
-    bool modColor = false, modAlpha = false;
-    for (int i = 0; i < 3; ++i) {
-        modColor = modColor || c[i].r != 255 || c[i].g != 255 || c[i].b != 255;
-        modAlpha = modAlpha || c[i].a != 255;
-    }
     uint32_t mr = c[0].r, mg = c[0].g, mb = c[0].b, ma = c[0].a;
 
     const double inv = 1.0 / area;
@@ -297,49 +274,20 @@ void DrawOne(const SoftwareTarget& t, const TexturePixels& tex, bool add, Tri& t
             uint32_t* dp = dstRow + lo;
 #ifdef PP_SOFT_X86
             if (simd) {
-                RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, ru, rv, ul, vl, modAlpha ? ma : 255,
-                        modColor ? mr : 255, modColor ? mg : 255, modColor ? mb : 255, add);
+                RowAvx2(dp, static_cast<int>(hi - lo + 1), end, tex, ru, rv, ul, vl, ma, mr, mg, mb, add);
                 hi = lo - 1;  // the row is drawn
             }
 #endif
             for (int64_t x = lo; x <= hi; ++x, ++dp) {
                 uint32_t texel = tex.px[static_cast<size_t>(rv.q) * tex.w + static_cast<size_t>(ru.q)];
-                uint32_t A = texel >> 24;
-                if (A != 0) {
-                    uint32_t R = (texel >> 16) & 255, G = (texel >> 8) & 255, B = texel & 255;
+                if ((texel >> 24) != 0) {  // a clear texel changes nothing
                     if (!uniform) {
                         mr = static_cast<uint32_t>((w0 * c[0].r + w1 * c[1].r + w2 * c[2].r) / area);
                         mg = static_cast<uint32_t>((w0 * c[0].g + w1 * c[1].g + w2 * c[2].g) / area);
                         mb = static_cast<uint32_t>((w0 * c[0].b + w1 * c[1].b + w2 * c[2].b) / area);
                         ma = static_cast<uint32_t>((w0 * c[0].a + w1 * c[1].a + w2 * c[2].a) / area);
                     }
-                    if (modColor) {
-                        R = Div255(R * mr);
-                        G = Div255(G * mg);
-                        B = Div255(B * mb);
-                    }
-                    if (modAlpha) A = Div255(A * ma);
-                    if (A != 0) {
-                        if (A < 255) {
-                            R = Div255(R * A);
-                            G = Div255(G * A);
-                            B = Div255(B * A);
-                        }
-                        uint32_t p = *dp;
-                        uint32_t dA = p >> 24, dR = (p >> 16) & 255, dG = (p >> 8) & 255, dB = p & 255;
-                        if (add) {
-                            dR = std::min(255u, R + dR);
-                            dG = std::min(255u, G + dG);
-                            dB = std::min(255u, B + dB);
-                        } else {
-                            uint32_t inv = 255 - A;
-                            dR = R + Div255(inv * dR);
-                            dG = G + Div255(inv * dG);
-                            dB = B + Div255(inv * dB);
-                            dA = A + Div255(inv * dA);
-                        }
-                        *dp = (dA << 24) | (dR << 16) | (dG << 8) | dB;
-                    }
+                    *dp = Tinted(texel, *dp, mr, mg, mb, ma, add);
                 }
                 ru.Next();
                 rv.Next();
