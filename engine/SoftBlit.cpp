@@ -9,15 +9,7 @@ namespace engine {
 
 namespace {
 
-using soft::Div255;
-using soft::Tinted;
-#ifdef PP_SOFT_X86
-using soft::AlphaEverywhere;
-using soft::Div255x16;
-using soft::HasAvx2;
-using soft::Tinted8;
-using soft::TintLanes;
-#endif
+using namespace soft;
 
 bool gSimd = true;
 

@@ -11,14 +11,7 @@ namespace engine {
 
 namespace {
 
-using soft::Tinted;
-#ifdef PP_SOFT_X86
-using soft::AlphaEverywhere;
-using soft::Div255x16;
-using soft::HasAvx2;
-using soft::Tinted8;
-using soft::TintLanes;
-#endif
+using namespace soft;
 
 // Vertices are snapped to whole pixels and kept in half pixels, so that the
 // pixel centres fall on whole numbers.
