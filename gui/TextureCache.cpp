@@ -338,35 +338,21 @@ void TextureCache::Destroy(SDL_Texture* t) {
 const engine::TexturePixels* TextureCache::Pixels(SDL_Texture* tex) {
     if (!tex || !renderer_ || !engine::DrawsDirectly(renderer_) || !opaque_.count(tex)) return nullptr;
     auto [it, added] = pixels_.try_emplace(tex);
-    if (!added) return it->second.view.px ? &it->second.view : nullptr;
-    // Read once, by a plain copy (which moves every texel as it is) into a
-    // picture of its own; only what is blended 1:1 is ever asked for.
+    if (!added) return it->second.px ? &it->second : nullptr;
+    // The software renderer hands out a streaming texture's own pixels,
+    // which stay where they are while it lives (the cache makes its
+    // textures streaming there: see Streaming).
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(tex, nullptr, &px, &pitch) != 0)
         return nullptr;
-    if (access == SDL_TEXTUREACCESS_STREAMING) {
-        // The software renderer hands out the texture's own pixels, which
-        // stay where they are while it lives.
-        void* px = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(tex, nullptr, &px, &pitch) == 0) {
-            SDL_UnlockTexture(tex);
-            if (px && pitch == w * 4) {
-                it->second.view = {static_cast<const uint32_t*>(px), w, h};
-                return &it->second.view;
-            }
-        }
-    }
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!scratch) return nullptr;
-    std::vector<uint32_t> px;
-    bool ok = PlainCopy(tex, nullptr, scratch, w, h, px);
-    SDL_DestroyTexture(scratch);
-    if (!ok) return nullptr;
-    it->second.px = std::move(px);
-    it->second.view = {it->second.px.data(), w, h};
-    return &it->second.view;
+    SDL_UnlockTexture(tex);
+    if (!px || pitch != w * 4) return nullptr;
+    it->second = {static_cast<const uint32_t*>(px), w, h};
+    return &it->second;
 }
 
 SDL_Texture* TextureCache::Streaming(const void* pixels, int pitch, int w, int h) {

@@ -69,8 +69,8 @@ public:
     int loads() const { return loads_; }
     // The pixels of one of this cache's ARGB8888 textures where the renderer
     // is drawn into directly (the headless software surface), so that exact
-    // loops of our own can copy it: read in place where the cache made it
-    // streaming, else read back once and kept beside it; null elsewhere.
+    // loops of our own can copy it: read in place, the cache having made it
+    // streaming there; null elsewhere.
     const engine::TexturePixels* Pixels(SDL_Texture* tex);
     // Counts the textures let go: while it stays the same, a texture pointer
     // seen before still means the same picture.
@@ -99,11 +99,8 @@ private:
     std::map<std::string, TextureInfo> entries_;
     std::map<StretchKey, StretchEntry> stretched_;
     std::map<SDL_Texture*, Area> opaque_;
-    struct KeptPixels {
-        std::vector<uint32_t> px;
-        engine::TexturePixels view;
-    };
-    std::unordered_map<SDL_Texture*, KeptPixels> pixels_;
+    // Where the pixels of streaming textures are (px null: none to be had).
+    std::unordered_map<SDL_Texture*, engine::TexturePixels> pixels_;
     void Free(SDL_Texture* t);
     // On the headless surface: a streaming ARGB8888 texture of these pixels,
     // which our loops read in place (null elsewhere, or on failure).
